@@ -1,0 +1,77 @@
+// Shared pieces of the benches that run the program's own window: the
+// window with its three back-end objects as main() sets them up, running the
+// event loop until a condition holds, and finding a named item.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QList>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+#include "backend/app_controller.h"
+#include "backend/language_manager.h"
+#include "backend/update_manager.h"
+
+namespace window_bench {
+
+// Runs the event loop until `done` holds; false after `timeoutMs`.
+inline bool runUntil(const std::function<bool()>& done, qint64 timeoutMs) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+inline void settle(qint64 ms) {
+  QElapsedTimer t;
+  t.start();
+  runUntil([&] { return t.elapsed() >= ms; }, ms + 1000);
+}
+
+// The object of that name under `root`, through visual children and QObject
+// children alike, each visited once.
+inline QObject* findNamed(QObject* root, const QString& name) {
+  QList<QObject*> queue{root};
+  QSet<QObject*> seen;
+  while (!queue.isEmpty()) {
+    QObject* o = queue.takeFirst();
+    if (!o || seen.contains(o)) continue;
+    seen.insert(o);
+    if (o->objectName() == name) return o;
+    if (auto* item = qobject_cast<QQuickItem*>(o))
+      for (QQuickItem* child : item->childItems()) queue.append(child);
+    if (auto* w = qobject_cast<QQuickWindow*>(o)) queue.append(w->contentItem());
+    queue.append(o->children());
+  }
+  return nullptr;
+}
+
+// The program's window with its three back-end objects, as main() sets them up.
+struct App {
+  QQmlApplicationEngine engine;
+  LanguageManager languageManager{&engine};
+  AppController controller;
+  UpdateManager updates;
+
+  App() {
+    engine.rootContext()->setContextProperty(QStringLiteral("languageManager"), &languageManager);
+    engine.rootContext()->setContextProperty(QStringLiteral("appController"), &controller);
+    engine.rootContext()->setContextProperty(QStringLiteral("updates"), &updates);
+    engine.load(QUrl(QStringLiteral("qrc:/Velmora/Main.qml")));
+  }
+  // The window; null when it did not load.
+  QObject* root() const { return engine.rootObjects().isEmpty() ? nullptr : engine.rootObjects().first(); }
+};
+
+}  // namespace window_bench
