@@ -39,6 +39,15 @@ struct LogFilesDetacher {
   ~LogFilesDetacher() { velmora_log::detachLogFiles(); }
 };
 
+// Deletes the window before the back-end objects its bindings read are
+// gone; declared after them, so it goes first when main returns. A
+// context object deleted under a live window turns null there, and each
+// binding that reads it is evaluated once more on the way out.
+struct WindowGoesFirst {
+  QQmlApplicationEngine& engine;
+  ~WindowGoesFirst() { qDeleteAll(engine.rootObjects()); }
+};
+
 // How long a closing program waits for its workers to stop.
 constexpr std::chrono::milliseconds kShutdownWait{1000};
 
@@ -108,6 +117,8 @@ int main(int argc, char* argv[]) {
 
   UpdateManager updates;
   engine.rootContext()->setContextProperty(QStringLiteral("updates"), &updates);
+
+  WindowGoesFirst windowGoesFirst{engine};
 
   QObject::connect(&engine, &QQmlEngine::warnings, &app, &velmora_log::forwardQmlWarnings);
   QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,

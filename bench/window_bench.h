@@ -75,6 +75,8 @@ struct App {
     engine.rootContext()->setContextProperty(QStringLiteral("updates"), &updates);
     engine.load(QUrl(QStringLiteral("qrc:/Velmora/Main.qml")));
   }
+  // The window goes before the objects its bindings read, as in main().
+  ~App() { qDeleteAll(engine.rootObjects()); }
   // The window; null when it did not load.
   QObject* root() const { return engine.rootObjects().isEmpty() ? nullptr : engine.rootObjects().first(); }
 };

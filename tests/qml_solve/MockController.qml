@@ -16,6 +16,8 @@ QtObject {
     property int cancels: 0
     property string lastRunOutcome: ""
     property int lastRunIterations: 0
+    property var lastRunReachedTarget: true
+    property real lastRunTarget: 0.5
     property int _iterationSeen: 0
 
     signal resultsChanged()

@@ -305,6 +305,29 @@ Item {
             verify(!item("cancelSolveButton").enabled)
         }
 
+        // The controller goes away (the program closing) in each state of a
+        // run: no figure of the page reads from it once it is gone.
+        function test_controller_gone_data() {
+            return [
+                { tag: "mid-run", end: "" },
+                { tag: "cancelled", end: "Cancelled" },
+                { tag: "failed", end: "Error: bad sizes" },
+                { tag: "done short of its target", end: "Done", missed: true },
+                { tag: "done", end: "Done" },
+            ]
+        }
+        function test_controller_gone(data) {
+            failOnWarning(/of null|of undefined/)
+            ctl.lastRunReachedTarget = !data.missed
+            startRunning()
+            ctl.report("Iter 7 | exploitability≈2.0000", 0.2)
+            if (data.end !== "")
+                ctl.finish(data.end, data.end === "Done" ? 7 : 0, 2)
+            compare(/^Done: target not reached/.test(page.statusLineText), data.missed === true, page.statusLineText)
+            page.controller = null
+            compare([page.currentIteration, page.runMissedTarget, page.statusLineText], [0, false, "Ready to solve"])
+        }
+
         // In a 1280 wide window every language's words fit: the Cancel
         // label, the status pills, "Measuring..." and a short bet-size line.
         function test_texts_fit_in_every_language() {

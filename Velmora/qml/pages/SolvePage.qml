@@ -63,6 +63,8 @@ Item {
     signal goToResults()
 
     // ---- live values, all from the controller ----
+    // Each binding that reads the controller checks it is there itself: when
+    // it goes, a binding may be evaluated before the ones it reads.
     readonly property bool _hasController: controller !== null && controller !== undefined
     readonly property bool _running: _hasController && controller.running === true
     readonly property string _statusText: _hasController ? Fmt.asText(controller.statusText) : ""
@@ -77,14 +79,15 @@ Item {
     readonly property bool runCancelled: !_running && _lastRunOutcome === "cancelled"
     // The latest run is done but stopped at its iteration budget with its
     // exploitability above its target (the controller's verdict).
-    readonly property bool runMissedTarget: !_running && _lastRunOutcome === "done"
+    readonly property bool runMissedTarget: _hasController && !_running && _lastRunOutcome === "done"
                                             && controller.lastRunReachedTarget === false
     // The result the card shows was solved for another setup than the one
     // summarised beside it, by the controller's comparison of the two. Asked
     // only while the page is shown: an opened project changes every field
     // of the setup at once, and each change would ask again.
     readonly property bool resultOfAnotherSetup: {
-        if (!visible || !runComplete || _endedWithoutResult || typeof controller.resultSolvedFor !== "function")
+        if (!visible || !_hasController || !runComplete || _endedWithoutResult
+                || typeof controller.resultSolvedFor !== "function")
             return false
         return controller.resultSolvedFor(solveConfigMap()) === "other"
     }
@@ -95,7 +98,8 @@ Item {
         hasController: _hasController, running: _running, finalizing: isFinalizing,
         lastIteration: _lastIterFromStatusText, statusText: _statusText,
         progress: _hasController ? controller.progress : 0, maxIterations: maxIterations,
-        resultIterations: _endedWithoutResult ? Fmt.finiteOr(controller.lastRunIterations, 0) : _resultIterations })
+        resultIterations: _hasController && _endedWithoutResult ? Fmt.finiteOr(controller.lastRunIterations, 0)
+                                                                : _resultIterations })
     // The share of the run that is done, shown by the ring and the bar alike
     // (and by the top bar's chip).
     readonly property real progressWheelValue: Progress.shownFraction({
@@ -131,7 +135,7 @@ Item {
 
     readonly property string statusLineText: {
         _i18nRev
-        if (runMissedTarget && _statusText === "Done")
+        if (_hasController && runMissedTarget && _statusText === "Done")
             return _targetMissedText()
         var line = Fmt.statusLine({ hasController: _hasController, running: _running, finalizing: isFinalizing,
                                     statusText: _statusText, iteration: currentIteration,
