@@ -72,9 +72,13 @@ TEST_F(ThreadsTest, EveryStartedThreadRunsTheHookFirstWithTheLargeStack) {
   const testing::Spot spot{.board = "Qs8s3d", .oop_range = "22+,AK", .ip_range = "22+,AQ", .pot = 100, .stack = 100};
   const CardContext context = testing::make_context(spot);
   const std::size_t after_context = hooked();
-  if (CardContext::max_workers() >= 2) EXPECT_GT(after_context, 4u);
+  if (CardContext::max_workers() >= 2) {
+    EXPECT_GT(after_context, 4u);
+  }
   const ActionPlan plan(testing::tree_config(spot, 0), &context);
-  if (ActionPlan::max_workers_from_env() >= 2) EXPECT_GT(hooked(), after_context);
+  if (ActionPlan::max_workers_from_env() >= 2) {
+    EXPECT_GT(hooked(), after_context);
+  }
 }
 
 TEST_F(ThreadsTest, RunAsyncGivesBackTheResultOrTheException) {

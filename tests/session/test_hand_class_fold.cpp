@@ -132,8 +132,9 @@ TEST(HandClassFold, EveryBucketFilterCoversItsBucketAtEveryNode) {
     ++nodes;
     std::map<std::string, double> want;
     for (const HandBucketRow& r : buckets.rows) want[r.name] = r.combos;
-    if (n == 0)
+    if (n == 0) {
       EXPECT_EQ(want, (std::map<std::string, double>{{"set", 3}, {"missed FD", 3}, {"missed OESD", 4}, {"air", 6}}));
+    }
     std::vector<ClassFoldCombo> combos;
     for (const HandComboRow& r : session.node_hand_combos(n).rows)
       combos.push_back({r.card1, r.card2, r.weight, r.tags, {r.action_probabilities.begin(), r.action_probabilities.end()}});
