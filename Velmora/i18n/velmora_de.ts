@@ -273,6 +273,10 @@
         <translation>Knoten %1 endet im Showdown mit %2 Karten auf dem Board</translation>
     </message>
     <message>
+        <source>it was changed after it was saved</source>
+        <translation>sie wurde nach dem Speichern verändert</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>die Wurzelaktionen ihres Lösungsergebnisses passen nicht zu ihrem Spielbaum</translation>
     </message>

@@ -273,6 +273,10 @@
         <translation>el nodo %1 termina en showdown con %2 cartas en el board</translation>
     </message>
     <message>
+        <source>it was changed after it was saved</source>
+        <translation>se modificó después de guardarse</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>las acciones raíz de su resultado de resolución no son las de su árbol de juego</translation>
     </message>

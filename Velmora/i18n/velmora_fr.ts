@@ -273,6 +273,10 @@
         <translation>le nœud %1 se termine par un showdown avec %2 cartes sur le board</translation>
     </message>
     <message>
+        <source>it was changed after it was saved</source>
+        <translation>il a été modifié après son enregistrement</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>les actions racines de son résultat de résolution ne sont pas celles de son arbre de jeu</translation>
     </message>

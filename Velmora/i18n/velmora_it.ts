@@ -273,6 +273,10 @@
         <translation>il nodo %1 termina allo showdown con %2 carte sul board</translation>
     </message>
     <message>
+        <source>it was changed after it was saved</source>
+        <translation>è stato modificato dopo il salvataggio</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>le azioni radice del suo risultato di risoluzione non sono quelle del suo albero di gioco</translation>
     </message>

@@ -275,6 +275,10 @@
         <translation>węzeł %1 kończy się showdownem, a liczba kart na boardzie to %2</translation>
     </message>
     <message>
+        <source>it was changed after it was saved</source>
+        <translation>został zmieniony po zapisaniu</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>akcje korzenia jego wyniku rozwiązania nie są akcjami jego drzewa gry</translation>
     </message>

@@ -273,6 +273,10 @@
         <translation>o nó %1 termina em showdown com %2 cartas no board</translation>
     </message>
     <message>
+        <source>it was changed after it was saved</source>
+        <translation>ele foi alterado depois de salvo</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>as ações da raiz do seu resultado de resolução não são as da sua árvore do jogo</translation>
     </message>

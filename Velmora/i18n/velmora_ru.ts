@@ -275,6 +275,10 @@
         <translation>узел %1 заканчивается шоудауном, а карт на борде: %2</translation>
     </message>
     <message>
+        <source>it was changed after it was saved</source>
+        <translation>он был изменён после сохранения</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>действия в корне его результата решения не совпадают с действиями его дерева игры</translation>
     </message>

@@ -90,6 +90,7 @@ const char* problemName(Fault::Problem problem) {
     case Fault::Problem::NotAsAtRoot: return "not as at the root";
     case Fault::Problem::CardsOut: return "does not fit the cards out";
     case Fault::Problem::ShortShowdown: return "a showdown before the river";
+    case Fault::Problem::Changed: return "changed after it was saved";
   }
   return "";
 }
@@ -109,6 +110,7 @@ QString Fault::logText() const {
   switch (problem) {
     case Problem::NoResults: return QStringLiteral("\"hasResults\" is true but there are no \"results\"");
     case Problem::NoTree: return QStringLiteral("the results hold no node");
+    case Problem::Changed: return QStringLiteral("changed after it was saved (the digest of its result differs)");
     case Problem::TablesDiffer: return QStringLiteral("%1 meta records for %2 nodes").arg(value).arg(count);
     case Problem::RootCountDiffers:
       return QStringLiteral("%1 root actions for a root of %2 actions").arg(value).arg(count);

@@ -42,6 +42,8 @@ struct Fault {
     NotAsAtRoot,     // `value` where the root holds `count`
     CardsOut,        // `value` deals a card where the board holds `count` cards
     ShortShowdown,   // `node` ends in a showdown with `count` cards on the board
+    // The file as a whole, once every value has passed:
+    Changed,  // its result is not the one its digest was taken of
   };
   // What a value must be, for WrongType.
   enum class Expected {

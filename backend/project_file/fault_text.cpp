@@ -130,6 +130,7 @@ QString reason(const Fault& f) {
       return Text::tr("%1 is %2, but the board holds %3 cards there").arg(at, value).arg(f.count);
     case Problem::ShortShowdown:
       return Text::tr("node %1 ends in a showdown with %2 cards on the board").arg(f.node).arg(f.count);
+    case Problem::Changed: return Text::tr("it was changed after it was saved");
   }
   return QString();
 }

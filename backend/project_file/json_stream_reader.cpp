@@ -50,8 +50,10 @@ bool JsonStreamReader::fill() {
     m_asciiText = nullptr;
   }
   keepCaptured();
+  if (m_tap) m_tap(m_tapFrom, m_pos - m_tapFrom);
   const qsizetype n = m_source(m_buffer.data(), static_cast<qsizetype>(m_buffer.size()));
   m_pos = m_buffer.data();
+  m_tapFrom = m_pos;
   if (n <= 0) {
     m_atEnd = true;
     m_end = m_pos;
@@ -67,6 +69,17 @@ void JsonStreamReader::keepCaptured() {
   if (!m_capturing) return;
   m_captured.append(m_captureFrom, m_pos - m_captureFrom);
   m_captureFrom = m_pos;
+}
+
+void JsonStreamReader::beginTap(Tap tap) {
+  peekAfterBlanks();  // the value's first byte, or the end
+  m_tap = std::move(tap);
+  m_tapFrom = m_pos;
+}
+
+void JsonStreamReader::endTap() {
+  if (m_tap) m_tap(m_tapFrom, m_pos - m_tapFrom);
+  m_tap = nullptr;
 }
 
 int JsonStreamReader::peekAfterBlanks() {

@@ -74,6 +74,13 @@ class JsonStreamReader {
   // Bytes taken from the source so far.
   qint64 consumed() const { return m_consumed; }
 
+  // The text of the value that comes next, from its first byte on exactly
+  // as the source gives it, goes to `tap` as it is read, a piece at a time,
+  // until endTap() (called once the value is read).
+  using Tap = std::function<void(const char* data, qsizetype size)>;
+  void beginTap(Tap tap);
+  void endTap();
+
  private:
   // --- bytes ---
   bool fill();
@@ -124,4 +131,6 @@ class JsonStreamReader {
   bool m_hiddenSeen = false;
   const char* m_captureFrom = nullptr;
   QByteArray m_captured;
+  Tap m_tap;
+  const char* m_tapFrom = nullptr;  // the text not yet tapped begins here in the buffer
 };

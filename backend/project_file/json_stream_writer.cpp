@@ -27,9 +27,22 @@ JsonStreamWriter::JsonStreamWriter(Sink sink, qsizetype bufferBytes)
 
 void JsonStreamWriter::flush() {
   if (m_pos == 0) return;
+  if (m_tap) m_tap(m_buffer.data() + m_tapFrom, m_pos - m_tapFrom);
+  m_tapFrom = 0;
   const qsizetype size = m_pos;
   m_pos = 0;
   m_sink(m_buffer.data(), size);
+}
+
+void JsonStreamWriter::beginTap(Tap tap) {
+  m_tap = std::move(tap);
+  m_tapFrom = m_pos;
+}
+
+void JsonStreamWriter::endTap() {
+  if (m_tap) m_tap(m_buffer.data() + m_tapFrom, m_pos - m_tapFrom);
+  m_tap = nullptr;
+  m_tapFrom = 0;
 }
 
 void JsonStreamWriter::put(const char* data, qsizetype size) {

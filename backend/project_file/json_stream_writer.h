@@ -55,6 +55,13 @@ class JsonStreamWriter {
   // buffer to the sink.
   void finish();
 
+  // The text written from now on (after a key: from its value's first
+  // byte) goes to `tap` too, a piece at a time as it leaves the buffer,
+  // until endTap().
+  using Tap = std::function<void(const char* data, qsizetype size)>;
+  void beginTap(Tap tap);
+  void endTap();
+
   // A map member Qt leaves out of an object: one whose value is an
   // undefined JSON value.
   static bool dropped(const QVariant& v);
@@ -80,4 +87,6 @@ class JsonStreamWriter {
   std::vector<bool> m_hasElements;
   // A key was written and its value is due.
   bool m_afterKey = false;
+  Tap m_tap;
+  qsizetype m_tapFrom = 0;  // where the text not yet tapped begins in the buffer
 };

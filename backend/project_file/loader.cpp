@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "backend/project_file/checks.h"
+#include "backend/project_file/file_digest.h"
 #include "backend/project_file/json_stream_reader.h"
 #include "backend/project_file/reader.h"
 
@@ -31,9 +32,10 @@ constexpr qint64 kReadChunk = qint64(1) << 20;
 // Opening takes at its peak a share of the file's size and a little more:
 // the tables built from it, which take a sixth to a tenth of their text
 // (project_file_bench: 0.15 of a file of node tables, 0.18 of one with the
-// answers of 50 nodes), the chunk of text and the record being read.
+// answers of 50 nodes), the chunk of text and the record being read, and
+// the blocks of the digest.
 constexpr std::uint64_t kOpenMemoryShare = 5;  // a fifth of the file
-constexpr std::uint64_t kOpenFixedBytes = std::uint64_t(2) << 20;
+constexpr std::uint64_t kOpenFixedBytes = (std::uint64_t(2) << 20) + FileDigest::memoryBytes();
 // The share of the progress that reading the text takes; what follows
 // (checks, look-up tables) takes the rest.
 constexpr double kReadShare = 0.95;
@@ -70,6 +72,7 @@ struct FileParts {
   QJsonValue hasResults{QJsonValue::Undefined};
   QJsonValue nodeLocks{QJsonValue::Undefined};
   QJsonValue lastUiCfg{QJsonValue::Undefined};
+  QJsonValue digest{QJsonValue::Undefined};  // kDigestKey: what the writer hashed
 
   // "results": missing, of another kind (`resultsValue`), or an object whose
   // members other than the node tables are in `results`.
@@ -286,8 +289,15 @@ void readCaches(JsonStreamReader& in, FileParts& parts) {
   }
 }
 
-// The members of the document's object.
-void readRoot(JsonStreamReader& in, FileParts& parts) {
+// The members of the document's object; the text of those the digest covers
+// is hashed as it is read.
+void readRoot(JsonStreamReader& in, FileParts& parts, FileDigest& digest) {
+  const auto digested = [&](DigestPart part, const auto& read) {
+    digest.begin(part);
+    in.beginTap([&digest](const char* data, qsizetype size) { digest.add(data, size); });
+    read();
+    in.endTap();
+  };
   in.enterObject();
   while (in.nextMember()) {
     QJsonValue* slot = in.keyIs("format"_L1)       ? &parts.format
@@ -295,11 +305,12 @@ void readRoot(JsonStreamReader& in, FileParts& parts) {
                        : in.keyIs("project"_L1)    ? &parts.project
                        : in.keyIs("hasResults"_L1) ? &parts.hasResults
                        : in.keyIs("nodeLocks"_L1)  ? &parts.nodeLocks
-                       : in.keyIs("lastUiCfg"_L1)  ? &parts.lastUiCfg
+                       : in.keyIs(kDigestKey)      ? &parts.digest
                                                    : nullptr;
     if (slot) *slot = in.readValue();
-    else if (in.keyIs("results"_L1)) readResults(in, parts);
-    else if (in.keyIs("nodeCaches"_L1)) readCaches(in, parts);
+    else if (in.keyIs("lastUiCfg"_L1)) digested(DigestPart::LastUiCfg, [&] { parts.lastUiCfg = in.readValue(); });
+    else if (in.keyIs("results"_L1)) digested(DigestPart::Results, [&] { readResults(in, parts); });
+    else if (in.keyIs("nodeCaches"_L1)) digested(DigestPart::NodeCaches, [&] { readCaches(in, parts); });
     else in.skipValue();
   }
 }
@@ -364,6 +375,15 @@ Fault treeFault(const FileParts& parts) {
   return parts.actionFault;
 }
 
+// A digest other than the one of the text read: the file was changed after
+// it was saved.
+Fault digestFault(const QJsonValue& written, const QString& hashed) {
+  if (written.isString() && written.toString() == hashed) return Fault();
+  Fault f;
+  f.problem = Fault::Problem::Changed;
+  return f;
+}
+
 void readResultFigures(LoadedProject& out, const QJsonObject& results, Fault& fault) {
   Record r(results, fault);
   out.resultsSummary = r.text("resultsSummary");
@@ -418,6 +438,7 @@ LoadedProject readProject(const QString& path, const LoadProgress& progress, con
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return failed(Failure::OpenFailed);
   const qint64 size = file.size();
   FileParts parts;
+  FileDigest digest;
   try {
     JsonStreamReader in(
         [&](char* buffer, qsizetype capacity) {
@@ -434,7 +455,7 @@ LoadedProject readProject(const QString& path, const LoadProgress& progress, con
     if (in.beginDocument() != JsonStreamReader::Kind::Object) return failed(Failure::UnrecognizedFormat);
     const std::uint64_t needed = memoryToOpenFile(QFileInfo(file));
     if (availableBytes != 0 && needed > availableBytes) return notEnoughMemory(needed, availableBytes);
-    readRoot(in, parts);
+    readRoot(in, parts, digest);
     in.endDocument();
   } catch (const JsonStreamReader::SyntaxError&) {
     return failed(Failure::InvalidJson);
@@ -442,6 +463,7 @@ LoadedProject readProject(const QString& path, const LoadProgress& progress, con
     return failed(stop.failure);
   }
   file.close();
+  const QString hashed = digest.text();
   if (cancelled(cancel)) return failed(Failure::Cancelled);
 
   if (parts.format.toVariant().toString() != kFormatTag) return failed(Failure::UnrecognizedFormat);
@@ -494,6 +516,10 @@ LoadedProject readProject(const QString& path, const LoadProgress& progress, con
   }
   out.lastUiCfg = solveConfig(parts.lastUiCfg, fault);
   if (!fault) fault = checkLoadedProject(out);
+  // A result that passes every check is trusted as written only: a file of
+  // this program's holds the digest of what it wrote, and one whose result
+  // is not that is refused. A file of an earlier build has none.
+  if (!fault && out.hasResults && !parts.digest.isUndefined()) fault = digestFault(parts.digest, hashed);
   if (fault) return damaged(fault);
   if (progress) progress(1.0);
   return out;

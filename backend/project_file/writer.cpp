@@ -6,6 +6,7 @@
 #include <bitset>
 #include <vector>
 
+#include "backend/project_file/file_digest.h"
 #include "backend/project_file/json_stream_writer.h"
 #include "session/threads.h"
 
@@ -241,24 +242,40 @@ void writeCaches(const results::SavedAnswers& answers, JsonStreamWriter& out) {
   out.endObject();
 }
 
-// The file's text (Qt's indented JSON form) written to `out`, finished.
+// The file's text (Qt's indented JSON form) written to `out`, finished. A
+// file with a result keeps the digest of the parts an open trusts.
 void writeProject(const ProjectSnapshot& s, JsonStreamWriter& out) {
+  FileDigest digest;
+  // The value `write` writes, hashed as the digest's `part` where there is a result.
+  const auto digested = [&](DigestPart part, const auto& write) {
+    if (s.hasResults) {
+      digest.begin(part);
+      out.beginTap([&digest](const char* data, qsizetype size) { digest.add(data, size); });
+    }
+    write();
+    if (s.hasResults) out.endTap();
+  };
   // The top-level keys in order.
   out.beginObject();
   out.key("format"_L1); out.string(u"velmora_project");
   out.key("hasResults"_L1); out.boolean(s.hasResults);
-  out.key("lastUiCfg"_L1); out.writeVariant(s.lastUiCfg);
+  out.key("lastUiCfg"_L1);
+  digested(DigestPart::LastUiCfg, [&] { out.writeVariant(s.lastUiCfg); });
   if (s.hasResults) {
     out.key("nodeCaches"_L1);
-    writeCaches(s.answers, out);
+    digested(DigestPart::NodeCaches, [&] { writeCaches(s.answers, out); });
   }
   out.key("nodeLocks"_L1); out.writeVariant(s.nodeLocks);
   out.key("project"_L1); out.writeVariant(s.project);
   if (s.hasResults) {
     out.key("results"_L1);
-    writeResults(s, out);
+    digested(DigestPart::Results, [&] { writeResults(s, out); });
   }
   out.key("version"_L1); out.integer(kProjectVersion);
+  if (s.hasResults) {
+    out.key(kDigestKey);
+    out.string(digest.text());
+  }
   out.endObject();
   out.finish();
 }
@@ -268,12 +285,13 @@ constexpr std::uint64_t kMiB = std::uint64_t(1) << 20;
 }  // namespace
 
 // Measured: a save of a 263 MiB file grows the resident size by less than
-// 1 MiB (project_file_bench).
-std::uint64_t memoryToSave() { return static_cast<std::uint64_t>(kWriteBuffer) + 7 * kMiB; }
+// 1 MiB (project_file_bench); the digest's blocks come on top.
+std::uint64_t memoryToSave() { return static_cast<std::uint64_t>(kWriteBuffer) + 7 * kMiB + FileDigest::memoryBytes(); }
 
 std::uint64_t addressSpaceToSave() {
-  // A thread's stack and the 64 MiB arena the allocator may map for it.
-  return memoryToSave() + static_cast<std::uint64_t>(velmora_app::kThreadStackBytes) + 64 * kMiB;
+  // The writing thread's stack and the 64 MiB arena the allocator may map
+  // for it, and the digest's hashing thread's stack.
+  return memoryToSave() + 2 * static_cast<std::uint64_t>(velmora_app::kThreadStackBytes) + 64 * kMiB;
 }
 
 local_files::WriteOutcome saveProjectFile(const QString& path, const ProjectSnapshot& snapshot) {

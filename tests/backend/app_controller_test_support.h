@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -15,8 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <variant>
+#include <vector>
 
 #include "backend/app_controller.h"
+#include "backend/project_file/file_digest.h"
 
 namespace app_controller_test {
 
@@ -121,6 +126,52 @@ inline QByteArray readAll(const QString& path) {
 inline bool writeFile(const QString& path, const QByteArray& data) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+// Edits of a file's JSON object, for files the program would not have
+// written. One step of a path into a file: a key or a list index (the index
+// just past a list appends to it).
+using Step = std::variant<const char*, int>;
+struct Edit {
+  std::vector<Step> path;
+  QJsonValue value;  // undefined removes the key
+};
+
+inline QJsonValue edited(const QJsonValue& at, const Step* step, const Step* end, const QJsonValue& value) {
+  if (step == end) return value;
+  if (const int* index = std::get_if<int>(step)) {
+    QJsonArray list = at.toArray();
+    if (*index == list.size()) list.append(QJsonValue());
+    list[*index] = edited(list.at(*index), step + 1, end, value);
+    return list;
+  }
+  QJsonObject object = at.toObject();
+  const QString key = QString::fromLatin1(std::get<const char*>(*step));
+  const QJsonValue inner = edited(object.value(key), step + 1, end, value);
+  inner.isUndefined() ? (void)object.remove(key) : (void)object.insert(key, inner);
+  return object;
+}
+
+inline QJsonObject withEdits(QJsonObject root, const std::vector<Edit>& edits) {
+  for (const Edit& e : edits) root = edited(root, e.path.data(), e.path.data() + e.path.size(), e.value).toObject();
+  return root;
+}
+
+// The index of the entry of a saved-answer list (`key` of "nodeCaches") for `node` and `seat`.
+inline int cacheEntry(const QJsonObject& root, const char* key, int node, const QString& seat = QString()) {
+  const QJsonArray list = root["nodeCaches"][key].toArray();
+  for (int i = 0; i < list.size(); ++i) {
+    if (list[i]["nodeIndex"].toInt() == node && list[i]["seat"].toString() == seat) return i;
+  }
+  return -1;
+}
+
+// A file of the program's as an earlier build wrote it: without the digest
+// of its result, so that its values are held to the checks alone (a file of
+// this build's with a value changed is refused as changed).
+inline QJsonObject asEarlierBuild(QJsonObject root) {
+  root.remove(project_file::kDigestKey);
+  return root;
 }
 
 // A suite whose tests share one solved river spot and write their project

@@ -204,7 +204,8 @@ TEST_F(ProjectFileTest, TheResultKeepsItsSolvedBoardAndRake) {
   EXPECT_EQ(fresh.resultRakePercent(), 0.0);
   EXPECT_EQ(fresh.resultRakeCap(), 0.0);
 
-  QJsonObject root = QJsonDocument::fromJson(readAll(path("board.velmoraproj"))).object();
+  // The same result as an earlier build wrote it, with a rake of its own.
+  QJsonObject root = asEarlierBuild(QJsonDocument::fromJson(readAll(path("board.velmoraproj"))).object());
   QJsonObject results = root.value("results").toObject();
   results.insert("resultRakePercent", 5);
   results.insert("resultRakeCap", QJsonValue::Null);
@@ -235,7 +236,8 @@ TEST_F(ProjectFileTest, TheResultKeepsItsSolvedBoardAndRake) {
 }
 
 TEST_F(ProjectFileTest, FiguresWithoutValueSurviveSaveAndLoad) {
-  QJsonObject root = saveSolved("nan.velmoraproj");
+  // Figures without value as a file of an earlier build holds them.
+  QJsonObject root = asEarlierBuild(saveSolved("nan.velmoraproj"));
   QJsonObject results = root.value("results").toObject();
   results.insert("resultEvOop", QJsonValue::Null);
   root.insert("results", results);

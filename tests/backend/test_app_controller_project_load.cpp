@@ -108,41 +108,6 @@ QJsonObject ordered(QJsonObject root) {
   return root;
 }
 
-// One step of a path into a file: a key or a list index.
-using Step = std::variant<const char*, int>;
-struct Edit {
-  std::vector<Step> path;
-  QJsonValue value;  // undefined removes the key
-};
-
-QJsonValue edited(const QJsonValue& at, const Step* step, const Step* end, const QJsonValue& value) {
-  if (step == end) return value;
-  if (const int* index = std::get_if<int>(step)) {
-    QJsonArray list = at.toArray();
-    list[*index] = edited(list.at(*index), step + 1, end, value);
-    return list;
-  }
-  QJsonObject object = at.toObject();
-  const QString key = QString::fromLatin1(std::get<const char*>(*step));
-  const QJsonValue inner = edited(object.value(key), step + 1, end, value);
-  inner.isUndefined() ? (void)object.remove(key) : (void)object.insert(key, inner);
-  return object;
-}
-
-QJsonObject withEdits(QJsonObject root, const std::vector<Edit>& edits) {
-  for (const Edit& e : edits) root = edited(root, e.path.data(), e.path.data() + e.path.size(), e.value).toObject();
-  return root;
-}
-
-// The index of the entry of a saved-answer list (`key` of "nodeCaches") for `node` and `seat`.
-int cacheEntry(const QJsonObject& root, const char* key, int node, const QString& seat = QString()) {
-  const QJsonArray list = root["nodeCaches"][key].toArray();
-  for (int i = 0; i < list.size(); ++i) {
-    if (list[i]["nodeIndex"].toInt() == node && list[i]["seat"].toString() == seat) return i;
-  }
-  return -1;
-}
-
 // The text of a file's saved answers, as written.
 QByteArray answersText(const QByteArray& file) {
   const qsizetype from = file.indexOf("\"nodeCaches\"");
@@ -625,8 +590,9 @@ TEST_F(ProjectLoadTest, MalformedPartsAreRefusedAndChangeNothing) {
   // frequencies), a lock without a weight (1.0), a lock of an action its
   // node lacks (dropped: no solve applies it), a file without a project, a
   // file written before results kept their board, without a last start.
+  // Each is made from the saved file as an earlier build wrote it.
   const auto opens = [&](const char* name, const std::vector<Edit>& edits) {
-    const QVariantMap r = open(c, withEdits(good, edits));
+    const QVariantMap r = open(c, asEarlierBuild(withEdits(good, edits)));
     EXPECT_TRUE(r.value("ok").toBool()) << name << " " << r.value("error").toString().toStdString();
   };
   const int statsInner = cacheEntry(good, "actionStatsByNode", inner);
@@ -745,7 +711,7 @@ TEST_F(ProjectLoadTest, FilesThatCannotBeOpenedAreRefusedBeforeTheyAreRead) {
 }
 
 TEST_F(ProjectLoadTest, CachedAnswersOutsideTheTreeAreDroppedOnLoad) {
-  QJsonObject root = saveSolved("caches.velmoraproj");
+  QJsonObject root = asEarlierBuild(saveSolved("caches.velmoraproj"));
   const int nodes = solved->treeNodeCount();
   QJsonObject caches = root.value("nodeCaches").toObject();
   const int strategyInTree = caches.value("handStrategyByNode").toArray().size();

@@ -1,0 +1,91 @@
+// The digest a save keeps of what an open trusts without working it out
+// again: the result ("results": its figures, root actions and node tables),
+// the saved answers ("nodeCaches") and the last solve configuration
+// ("lastUiCfg", which the result's spot and a re-solve are read from). The
+// file holds it under kDigestKey; an open hashes the same parts as it reads
+// them and refuses a result whose digest differs: the file was changed
+// after it was saved. The project state and the node locks are left out:
+// they are the Setup page's and the lock field's, checked by their own
+// rules, and no figure of the result comes from them.
+//
+// Each part is hashed as the exact text of its value, from its first byte
+// to its last, as the writer wrote it and the reader reads it; the digest is
+// BLAKE2b-256 over the parts' own hashes in a fixed order, so the order of
+// the parts in the file does not count. The hashing runs on a thread of its
+// own beside the writing or reading, a block at a time, so that a file of
+// hundreds of megabytes takes no longer to save or open; a small file is
+// hashed where it is read.
+#pragma once
+
+#include <QLatin1StringView>
+#include <QString>
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "session/threads.h"
+
+namespace project_file {
+
+// The top-level key of the digest: after "version", so that the file keeps
+// the order of Qt's own JSON form. Files of earlier builds have none.
+inline constexpr QLatin1StringView kDigestKey("writtenDigest");
+
+enum class DigestPart { LastUiCfg, NodeCaches, Results };
+inline constexpr std::size_t kDigestParts = 3;
+
+class FileDigest {
+ public:
+  FileDigest();
+  ~FileDigest();
+  FileDigest(const FileDigest&) = delete;
+  FileDigest& operator=(const FileDigest&) = delete;
+
+  // The text of `part` begins; a part given again starts over (the last
+  // one given counts, as for the reader).
+  void begin(DigestPart part);
+  // More of the text of the part begun.
+  void add(const char* data, qsizetype size);
+  // The digest of every part given, as the file holds it (64 lowercase hex
+  // digits). Waits for the hashing; nothing more is added after it.
+  QString text();
+
+  // What the hashing holds in memory at most: the block being filled, those
+  // waiting for the hashing thread and the one it hashes.
+  static constexpr std::uint64_t memoryBytes() { return std::uint64_t{kBlockBytes} * (kMostWaiting + 2); }
+
+ private:
+  static constexpr qsizetype kBlockBytes = qsizetype(512) << 10;
+  // Blocks waiting for the hashing thread at most; the text's producer waits
+  // for room beyond them.
+  static constexpr std::size_t kMostWaiting = 3;
+
+  struct Block {
+    int part = 0;
+    bool restart = false;
+    std::vector<char> bytes;
+  };
+  struct Hashes;
+  void send();
+  void hash(const Block& block);
+  void work();
+
+  std::unique_ptr<Hashes> m_hashes;  // touched by the hashing thread once it runs
+  Block m_filling;
+  std::array<bool, kDigestParts> m_seen{};
+  bool m_inPart = false;
+
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::deque<Block> m_queue;
+  std::vector<std::vector<char>> m_spare;  // hashed blocks' room, for the next ones
+  bool m_stop = false;
+  velmora_app::Thread m_thread;
+};
+
+}  // namespace project_file
