@@ -277,6 +277,10 @@
         <translation>sie wurde nach dem Speichern verändert</translation>
     </message>
     <message>
+        <source>%1 holds a text of %2 characters, more than the %3 its field takes</source>
+        <translation>%1 enthält einen Text von %2 Zeichen, mehr als die %3, die sein Feld fasst</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>die Wurzelaktionen ihres Lösungsergebnisses passen nicht zu ihrem Spielbaum</translation>
     </message>

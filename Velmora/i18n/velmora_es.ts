@@ -277,6 +277,10 @@
         <translation>se modificó después de guardarse</translation>
     </message>
     <message>
+        <source>%1 holds a text of %2 characters, more than the %3 its field takes</source>
+        <translation>%1 contiene un texto de %2 caracteres, más de los %3 que admite su campo</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>las acciones raíz de su resultado de resolución no son las de su árbol de juego</translation>
     </message>

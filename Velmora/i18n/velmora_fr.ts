@@ -277,6 +277,10 @@
         <translation>il a été modifié après son enregistrement</translation>
     </message>
     <message>
+        <source>%1 holds a text of %2 characters, more than the %3 its field takes</source>
+        <translation>%1 contient un texte de %2 caractères, plus que les %3 qu’accepte son champ</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>les actions racines de son résultat de résolution ne sont pas celles de son arbre de jeu</translation>
     </message>

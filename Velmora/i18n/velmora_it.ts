@@ -277,6 +277,10 @@
         <translation>è stato modificato dopo il salvataggio</translation>
     </message>
     <message>
+        <source>%1 holds a text of %2 characters, more than the %3 its field takes</source>
+        <translation>%1 contiene un testo di %2 caratteri, più dei %3 che il suo campo accetta</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>le azioni radice del suo risultato di risoluzione non sono quelle del suo albero di gioco</translation>
     </message>

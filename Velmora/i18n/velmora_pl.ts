@@ -279,6 +279,10 @@
         <translation>został zmieniony po zapisaniu</translation>
     </message>
     <message>
+        <source>%1 holds a text of %2 characters, more than the %3 its field takes</source>
+        <translation>%1 zawiera tekst o długości %2 znaków, więcej niż %3, które mieści jego pole</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>akcje korzenia jego wyniku rozwiązania nie są akcjami jego drzewa gry</translation>
     </message>

@@ -277,6 +277,10 @@
         <translation>ele foi alterado depois de salvo</translation>
     </message>
     <message>
+        <source>%1 holds a text of %2 characters, more than the %3 its field takes</source>
+        <translation>%1 contém um texto de %2 caracteres, mais do que os %3 que seu campo aceita</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>as ações da raiz do seu resultado de resolução não são as da sua árvore do jogo</translation>
     </message>

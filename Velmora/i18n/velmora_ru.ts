@@ -279,6 +279,10 @@
         <translation>он был изменён после сохранения</translation>
     </message>
     <message>
+        <source>%1 holds a text of %2 characters, more than the %3 its field takes</source>
+        <translation>%1 содержит текст из %2 символов, а его поле вмещает не больше %3</translation>
+    </message>
+    <message>
         <source>the root actions of its solve result are not those of its game tree</source>
         <translation>действия в корне его результата решения не совпадают с действиями его дерева игры</translation>
     </message>

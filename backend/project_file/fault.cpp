@@ -91,6 +91,7 @@ const char* problemName(Fault::Problem problem) {
     case Fault::Problem::CardsOut: return "does not fit the cards out";
     case Fault::Problem::ShortShowdown: return "a showdown before the river";
     case Fault::Problem::Changed: return "changed after it was saved";
+    case Fault::Problem::TooLong: return "text too long";
   }
   return "";
 }

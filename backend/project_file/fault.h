@@ -44,6 +44,8 @@ struct Fault {
     ShortShowdown,   // `node` ends in a showdown with `count` cards on the board
     // The file as a whole, once every value has passed:
     Changed,  // its result is not the one its digest was taken of
+    // A value against its field:
+    TooLong,  // a text of `value` characters, where its field takes `maximum`
   };
   // What a value must be, for WrongType.
   enum class Expected {

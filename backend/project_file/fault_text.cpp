@@ -131,6 +131,9 @@ QString reason(const Fault& f) {
     case Problem::ShortShowdown:
       return Text::tr("node %1 ends in a showdown with %2 cards on the board").arg(f.node).arg(f.count);
     case Problem::Changed: return Text::tr("it was changed after it was saved");
+    case Problem::TooLong:
+      return Text::tr("%1 holds a text of %2 characters, more than the %3 its field takes")
+          .arg(at, value, plainNumber(f.maximum));
   }
   return QString();
 }

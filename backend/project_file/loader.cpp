@@ -484,6 +484,13 @@ LoadedProject readProject(const QString& path, const LoadProgress& progress, con
   LoadedProject out;
   out.project = project.toObject().toVariantMap();
   if (const Fault f = wrongKindOfPart("hasResults", parts.hasResults, Fault::Expected::Flag)) return damaged(f);
+  // Every writer wrote the flag beside a result: without it the result
+  // would be dropped unseen.
+  if (parts.hasResults.isUndefined() && parts.resultsKind != FileParts::Results::Missing) {
+    Fault missing;
+    noteMissing(missing, u"hasResults");
+    return damaged(missing);
+  }
   out.hasResults = parts.hasResults.toBool();
   std::shared_ptr<ResultTree> tree;
   Fault fault;

@@ -50,15 +50,16 @@ enum class Type { Text, Count, Street, Real, Flag };
 struct KeyType {
   const char* key;
   Type type;
+  int longest = 0;  // a text's longest, where the reader bounds it
 };
 
 // The shell's project state keys and the types of its properties, in its
 // order (Velmora/qml/components/ProjectState.js keeps the same list).
 constexpr KeyType kKeys[] = {
-    {"boardText", Type::Text},
+    {"boardText", Type::Text, kMostBoardTextLength},
     {"oopRangeText", Type::Text},
     {"ipRangeText", Type::Text},
-    {"betSizesText", Type::Text},
+    {"betSizesText", Type::Text, kMostSizeTextLength},
     {"maxIterations", Type::Count},
     {"startingPot", Type::Count},
     {"effectiveStack", Type::Count},
@@ -67,24 +68,24 @@ constexpr KeyType kKeys[] = {
     {"targetExploitability", Type::Real},
     {"rakePercent", Type::Real},
     {"rakeCap", Type::Count},
-    {"oopFlopBetSizesText", Type::Text},
-    {"oopTurnBetSizesText", Type::Text},
-    {"oopRiverBetSizesText", Type::Text},
-    {"oopFlopRaiseSizesText", Type::Text},
-    {"oopTurnRaiseSizesText", Type::Text},
-    {"oopRiverRaiseSizesText", Type::Text},
+    {"oopFlopBetSizesText", Type::Text, kMostSizeTextLength},
+    {"oopTurnBetSizesText", Type::Text, kMostSizeTextLength},
+    {"oopRiverBetSizesText", Type::Text, kMostSizeTextLength},
+    {"oopFlopRaiseSizesText", Type::Text, kMostSizeTextLength},
+    {"oopTurnRaiseSizesText", Type::Text, kMostSizeTextLength},
+    {"oopRiverRaiseSizesText", Type::Text, kMostSizeTextLength},
     {"oopFlopAddAllIn", Type::Flag},
     {"oopTurnAddAllIn", Type::Flag},
     {"oopRiverAddAllIn", Type::Flag},
     {"oopFlopDontDonk", Type::Flag},
     {"oopTurnDontDonk", Type::Flag},
     {"oopRiverDontDonk", Type::Flag},
-    {"ipFlopBetSizesText", Type::Text},
-    {"ipTurnBetSizesText", Type::Text},
-    {"ipRiverBetSizesText", Type::Text},
-    {"ipFlopRaiseSizesText", Type::Text},
-    {"ipTurnRaiseSizesText", Type::Text},
-    {"ipRiverRaiseSizesText", Type::Text},
+    {"ipFlopBetSizesText", Type::Text, kMostSizeTextLength},
+    {"ipTurnBetSizesText", Type::Text, kMostSizeTextLength},
+    {"ipRiverBetSizesText", Type::Text, kMostSizeTextLength},
+    {"ipFlopRaiseSizesText", Type::Text, kMostSizeTextLength},
+    {"ipTurnRaiseSizesText", Type::Text, kMostSizeTextLength},
+    {"ipRiverRaiseSizesText", Type::Text, kMostSizeTextLength},
     {"ipFlopAddAllIn", Type::Flag},
     {"ipTurnAddAllIn", Type::Flag},
     {"ipRiverAddAllIn", Type::Flag},
@@ -115,9 +116,20 @@ Fault projectTypeFault(const QJsonObject& project) {
     const QJsonValue v = project.value(key);
     if (v.isUndefined()) continue;
     switch (k.type) {
-      case Type::Text:
+      case Type::Text: {
         if (!v.isString()) return wrongType(key, v, Fault::Expected::Text);
+        const qsizetype length = v.toString().size();
+        if (k.longest > 0 && length > k.longest) {
+          Fault f;
+          f.problem = Fault::Problem::TooLong;
+          f.part = Fault::Part::Project;
+          f.key = key;
+          f.value = QString::number(length);
+          f.maximum = k.longest;
+          return f;
+        }
         break;
+      }
       case Type::Flag:
         if (!v.isBool() && v != QJsonValue(QStringLiteral("true")) && v != QJsonValue(QStringLiteral("false"))) {
           return wrongType(key, v, Fault::Expected::Flag);

@@ -19,6 +19,15 @@ namespace project_file {
 inline constexpr int kMostChips = 100000;
 // The largest rake cap its Rake Cap field takes.
 inline constexpr int kMostRakeCap = 1000000;
+// The longest board text: the page picks the board card by card (ten
+// characters at most), and files may carry blanks between the cards.
+inline constexpr int kMostBoardTextLength = 64;
+// The longest size text ("33, 75, 2.5x, a"): each size takes a few
+// characters, and no tree anyone solves has a hundred sizes a street.
+inline constexpr int kMostSizeTextLength = 1000;
+// A range text is bounded by what the solver reads
+// (velmora_app::kMaxRangeTextLength); a longer one is refused, in the range
+// fields' own words, when the project is applied.
 
 // A number of the project state outside its field's range: the key, the
 // value as the file holds it, and the field's bounds.
@@ -43,8 +52,10 @@ std::optional<ValueOutOfRange> valueOutOfRange(const QJsonObject& project);
 // "true" and "false"), the street as "flop", "turn" or "river", numbers as
 // JSON numbers or texts in plain decimal notation (counts never below 0 and
 // within 32 bits), and null only for a real number (how the program writes
-// one that is not a number). Missing keys and keys the shell does not know
-// are left alone.
+// one that is not a number); a board or size text no longer than its field
+// holds (a field bound to a text of millions of characters would hold the
+// window for a minute). Missing keys and keys the shell does not know are
+// left alone.
 Fault projectTypeFault(const QJsonObject& project);
 
 }  // namespace project_file
