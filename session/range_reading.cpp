@@ -83,6 +83,18 @@ std::array<double, kHandClassCount> range_class_weights(std::string_view text) {
   return weights;
 }
 
+ComboWeights range_combo_weights(std::string_view text) {
+  const velmora::Range range = parse_range_or_percent(text);
+  const auto& pockets = velmora::pocket_table();
+  ComboWeights out{};
+  for (std::size_t i = 0; i < range.size(); ++i) {
+    const velmora::Card lo = velmora::pocket_lo(pockets[i]);
+    const velmora::Card hi = velmora::pocket_hi(pockets[i]);
+    out[lo][hi] = out[hi][lo] = range[i];
+  }
+  return out;
+}
+
 RangeTextPieces range_text_pieces(std::string_view text) {
   const velmora::Range range = parse_range_or_percent(text);
   RangeTextPieces out;

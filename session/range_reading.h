@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cards.h"
 #include "session/action_labels.h"
 
 namespace velmora_app {
@@ -25,6 +26,12 @@ struct RangeTextPiece {
 // has. Throws what parse_range_or_percent throws for a text the solver
 // refuses.
 std::array<double, kHandClassCount> range_class_weights(std::string_view text);
+
+// The weight a range text gives each combo, by the codes of its two cards
+// (rank * 4 + suit, in either order): 0 for a combo outside the range.
+// Throws as range_class_weights does.
+using ComboWeights = std::array<std::array<float, velmora::kNumCards>, velmora::kNumCards>;
+ComboWeights range_combo_weights(std::string_view text);
 
 struct RangeTextPieces {
   bool share = false;  // one share of every hand ("50%"): a single piece over all classes

@@ -49,6 +49,8 @@ Fault fault(Problem problem, Part part, int node, int entry, const QString& key,
   return f;
 }
 
+}  // namespace
+
 Fault outOfRange(Part part, int node, int entry, const QString& key, double value, double minimum, double maximum) {
   Fault f = fault(Problem::OutOfRange, part, node, entry, key, Fault::jsonText(QJsonValue(value)));
   f.minimum = minimum;
@@ -56,8 +58,6 @@ Fault outOfRange(Part part, int node, int entry, const QString& key, double valu
   return f;
 }
 
-// The cards of a board text ("AhKsQd", blanks anywhere, as the program reads
-// a board): 3 to 5 distinct cards, or nothing.
 std::optional<std::uint64_t> boardCards(const QString& typed) {
   QString text = typed.simplified();
   text.remove(QLatin1Char(' '));
@@ -70,6 +70,8 @@ std::optional<std::uint64_t> boardCards(const QString& typed) {
   }
   return cards;
 }
+
+namespace {
 
 double rangeCombos(std::uint64_t dead) {
   const double live = kDeckCards - std::popcount(dead);
@@ -93,6 +95,9 @@ class Checker {
     }
     return checkLocks();
   }
+
+  // The result's spot, once run() found no fault; the checker is done with it.
+  CheckedSpot takeSpot() { return CheckedSpot{m_spot.board, std::move(m_dead)}; }
 
  private:
   // The spot of the result: its board, its starting pot and its effective
@@ -130,13 +135,17 @@ class Checker {
 
   Fault checkFigures() const {
     const double money = m_spot.money;
-    const auto figure = [&](const char* key, double v, double minimum) -> Fault {
-      if (std::isnan(v) || (v >= minimum - m_spot.slack && v <= money + m_spot.slack)) return Fault();
+    const auto figure = [&](const char* key, double v, double minimum, double below) -> Fault {
+      if (std::isnan(v) || (v >= minimum - below && v <= money + m_spot.slack)) return Fault();
       return outOfRange(Part::Results, -1, -1, QLatin1String(key), v, minimum, money);
     };
-    if (Fault f = figure("resultExploitability", m_loaded.resultExploitability, 0.0)) return f;
-    if (Fault f = figure("resultEvOop", m_loaded.resultEvOop, -money)) return f;
-    return figure("resultEvIp", m_loaded.resultEvIp, -money);
+    // The exploitability is the two best responses' gain over the pot: at
+    // an equilibrium it is 0 up to the float rounding of those values, far
+    // below that of chip figures.
+    const double exploitabilityRounding = 1e-5 * money + 1e-3;
+    if (Fault f = figure("resultExploitability", m_loaded.resultExploitability, 0.0, exploitabilityRounding)) return f;
+    if (Fault f = figure("resultEvOop", m_loaded.resultEvOop, -money, m_spot.slack)) return f;
+    return figure("resultEvIp", m_loaded.resultEvIp, -money, m_spot.slack);
   }
 
   // The id of a text of the tree, or kNoText.
@@ -374,6 +383,25 @@ class Checker {
     return same ? Fault() : differs("frequency", saved, tree);
   }
 
+  // A class's dominant action type is the type of one of its node's
+  // actions, or empty for a class no hand holds.
+  Fault dominantTypes(int node, int actions, const results::StrategyTable& s) const {
+    std::vector<bool> known(static_cast<std::size_t>(s.dominantTexts.size()), false);
+    for (qsizetype t = 0; t < s.dominantTexts.size(); ++t) {
+      known[static_cast<std::size_t>(t)] = s.dominantTexts.at(t).isEmpty();
+      for (int a = 0; a < actions && !known[static_cast<std::size_t>(t)]; ++a) {
+        known[static_cast<std::size_t>(t)] = m_tree->actionType(node, a) == s.dominantTexts.at(t);
+      }
+    }
+    for (const std::uint8_t c : results::classesInKeyOrder()) {
+      if (!s.dominated[c] || known[s.dominant[c]]) continue;
+      return fault(Problem::NoSuchAction, Part::Strategy, node, -1,
+                   QStringLiteral("dominantActionTypes[%1]").arg(results::classLabel(c)),
+                   Fault::jsonText(QJsonValue(s.dominantTexts.at(s.dominant[c]))));
+    }
+    return Fault();
+  }
+
   // Runs `check(node, actions, table)` over the answers `get(tables)` gives
   // for the nodes of the tree, node by node.
   template <class Get, class Check>
@@ -403,7 +431,7 @@ class Checker {
                             s.weights[c], 0.0, most);
         }
       }
-      return Fault();
+      return dominantTypes(node, actions, s);
     };
     const auto stats = [&](int node, int actions, const results::ActionStatsTable& t) -> Fault {
       if (Fault f = perAction(Part::ActionStats, node, -1, QStringLiteral("data"), t.rows.size(), actions)) return f;
@@ -499,8 +527,9 @@ class Checker {
 
 }  // namespace
 
-Fault checkLoadedProject(LoadedProject& loaded) {
-  Fault f = Checker(loaded).run();
+Fault checkLoadedProject(LoadedProject& loaded, CheckedSpot* spot) {
+  Checker checker(loaded);
+  Fault f = checker.run();
   // The last start's board stands in for the result's in older files; a
   // start refused for its board (a typo, another street) could leave one
   // that is not the result's. Such a file opens without a board rather than
@@ -508,9 +537,13 @@ Fault checkLoadedProject(LoadedProject& loaded) {
   if (f && loaded.hasResults && loaded.resultBoard.isEmpty() &&
       !loaded.lastUiCfg.value(QStringLiteral("board")).toString().trimmed().isEmpty()) {
     loaded.lastBoardNotTheResults = true;
-    f = Checker(loaded).run();
+    Checker again(loaded);
+    f = again.run();
     if (f) loaded.lastBoardNotTheResults = false;
+    else if (spot) *spot = again.takeSpot();
+    return f;
   }
+  if (!f && spot) *spot = checker.takeSpot();
   return f;
 }
 

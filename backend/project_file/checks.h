@@ -17,8 +17,9 @@
 // when a card is repeated or lies on the board (the result's board and the
 // cards dealt on the way to the node), when a saved answer does not have one
 // entry per action of its node, when a class of a saved strategy weighs more
-// combos than the board leaves it, when saved action figures are not those
-// of the node's actions in the tree (names, keys, frequencies), and when a
+// combos than the board leaves it or has a dominant action type its node
+// does not have, when saved action figures are not those of the node's
+// actions in the tree (names, keys, frequencies), and when a
 // lock names a node that is not in the tree, is not a decision node, or an
 // action index below 0.
 //
@@ -28,13 +29,35 @@
 // may hold it.
 #pragma once
 
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "backend/project_file/fault.h"
 #include "backend/project_file/loaded_project.h"
 
 namespace project_file {
 
-// The first fault of `loaded`, in the order above, or an empty fault.
-// Runs on the reading thread; touches nothing but `loaded`.
-Fault checkLoadedProject(LoadedProject& loaded);
+// The cards of a board text ("AhKsQd", blanks anywhere, as the program reads
+// a board), one bit a card: 3 to 5 distinct cards, or nothing.
+std::optional<std::uint64_t> boardCards(const QString& typed);
+
+// `value` under `key` at its place, outside [minimum, maximum].
+Fault outOfRange(Fault::Part part, int node, int entry, const QString& key, double value, double minimum,
+                 double maximum);
+
+// The result's spot as the checks read it, for the checks that follow.
+struct CheckedSpot {
+  std::uint64_t board = 0;  // its board's cards, one bit a card (none where not known)
+  // Per node: the board's cards and those dealt on the way to it.
+  std::vector<std::uint64_t> dead;
+};
+
+// The first fault of `loaded`, in the order above, or an empty fault; with
+// none, `spot` (when given) holds the spot of its result. Runs on the
+// reading thread; touches nothing but `loaded`.
+Fault checkLoadedProject(LoadedProject& loaded, CheckedSpot* spot = nullptr);
 
 }  // namespace project_file

@@ -18,6 +18,7 @@
 #include "backend/project_file/checks.h"
 #include "backend/project_file/file_digest.h"
 #include "backend/project_file/json_stream_reader.h"
+#include "backend/project_file/range_checks.h"
 #include "backend/project_file/reader.h"
 
 namespace project_file {
@@ -522,11 +523,16 @@ LoadedProject readProject(const QString& path, const LoadProgress& progress, con
     if (fault) fault.at(Fault::Part::Lock, -1, static_cast<int>(i));
   }
   out.lastUiCfg = solveConfig(parts.lastUiCfg, fault);
-  if (!fault) fault = checkLoadedProject(out);
   // A result that passes every check is trusted as written only: a file of
   // this program's holds the digest of what it wrote, and one whose result
-  // is not that is refused. A file of an earlier build has none.
-  if (!fault && out.hasResults && !parts.digest.isUndefined()) fault = digestFault(parts.digest, hashed);
+  // is not that is refused; a file of an earlier build, without one, is
+  // held against the ranges its result was solved with.
+  const bool earlierBuild = parts.digest.isUndefined();
+  CheckedSpot spot;
+  if (!fault) fault = checkLoadedProject(out, earlierBuild ? &spot : nullptr);
+  if (!fault && out.hasResults) {
+    fault = earlierBuild ? checkAgainstRanges(out, spot) : digestFault(parts.digest, hashed);
+  }
   if (fault) return damaged(fault);
   if (progress) progress(1.0);
   return out;

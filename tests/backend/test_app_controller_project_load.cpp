@@ -191,9 +191,22 @@ TEST_F(ProjectLoadTest, FilesOfEverySpotKindOpen) {
     s.startSolveWithConfig(kind.spot);
     ASSERT_TRUE(waitFor([&] { return solveFinished(s); })) << kind.name;
     ASSERT_EQ(s.statusText(), "Done") << kind.name;
+    // The answers of the first nodes, after the cards dealt on the way too.
+    for (int node = 0; node < std::min(s.treeNodeCount(), 40); ++node) {
+      s.nodeSeatHandCombos(node, "OOP");
+      s.nodeSeatHandCombos(node, "IP");
+      if (s.nodeMeta(node).value("nodeType") != "decision") continue;
+      s.nodeHandStrategy(node);
+      s.nodeActionStats(node);
+      s.nodeHandCombos(node);
+      s.nodeHandBuckets(node);
+    }
     ASSERT_TRUE(s.saveProject(url(path("kind.velmoraproj")), QVariantMap{{"boardText", kind.spot.value("board")}}));
     const QJsonObject saved = QJsonDocument::fromJson(readAll(path("kind.velmoraproj"))).object();
     AppController c;
+    // As an earlier build wrote it (held against its ranges), and as written.
+    const QVariantMap old = open(c, asEarlierBuild(saved));
+    EXPECT_TRUE(old.value("ok").toBool()) << kind.name << ": " << old.value("error").toString().toStdString();
     const QVariantMap r = open(c, saved);
     ASSERT_TRUE(r.value("ok").toBool()) << kind.name << ": " << r.value("error").toString().toStdString();
     EXPECT_EQ(c.treeNodeCount(), s.treeNodeCount()) << kind.name;
