@@ -2,12 +2,14 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QLockFile>
 #include <QSettings>
 #include <QStringEncoder>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +22,9 @@ namespace {
 // How long a change waits for the lock QSettings takes while it writes the
 // file (another process saving its settings).
 constexpr int kFileLockWaitMs = 1000;
+
+// Pause between two tries of a lock another process holds.
+constexpr int kLockRetryPauseMs = 2;
 
 // The blanks QSettings passes over before a line. A form feed or a vertical
 // tab it reads as part of the line ("\f[ui]" is no section to it).
@@ -226,13 +231,23 @@ bool readLines(const QByteArray& file, OnSection&& onSection, OnEntry&& onEntry)
 
 QString fileLockName(const QString& path) { return path + QStringLiteral(".lock"); }
 
+QString takeLock(QLockFile& lock, int waitMs) {
+  lock.setStaleLockTime(kStaleLockMs);
+  QElapsedTimer waited;
+  waited.start();
+  while (!lock.tryLock(0)) {
+    if (lock.error() != QLockFile::LockFailedError) return QStringLiteral("write");
+    if (waited.elapsed() >= qMax(0, waitMs)) return QStringLiteral("busy");
+    QThread::msleep(kLockRetryPauseMs);
+  }
+  return QString();
+}
+
 QString takeFileLock(const QString& path, QLockFile& lock) {
   // A lock file is a plain file; anything else at its name stays there.
   const QFileInfo at(fileLockName(path));
   if (at.isSymLink() || (at.exists() && !at.isFile())) return QStringLiteral("busy");
-  lock.setStaleLockTime(kStaleLockMs);
-  if (lock.tryLock(kFileLockWaitMs)) return QString();
-  return lock.error() == QLockFile::LockFailedError ? QStringLiteral("busy") : QStringLiteral("write");
+  return takeLock(lock, kFileLockWaitMs);
 }
 
 QString stampOf(const QByteArray& bytes) {

@@ -55,6 +55,14 @@ bool putLine(QByteArray& file, const QString& section, const QString& key, const
 // writes it.
 QString fileLockName(const QString& path);
 
+// Takes `lock` (a lock beside the settings file, held for milliseconds),
+// trying again every few milliseconds for at most `waitMs`: "" when it is
+// held, "busy" when another process kept it all that time, "write" when it
+// cannot be made (a folder that cannot be written). A lock another copy
+// takes again and again is caught between two of its holds, which
+// QLockFile's own wait, trying ever more seldom, would miss.
+QString takeLock(QLockFile& lock, int waitMs);
+
 // Takes `lock`, made on fileLockName(`path`), waiting at most a second for
 // another process that holds it: "" when it is held, "busy" when it stays
 // taken: another process keeps it, or what stands at its name is no lock file

@@ -3,13 +3,11 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QStringList>
-#include <QThread>
 
 #include <exception>
 #include <utility>
@@ -19,27 +17,11 @@
 
 namespace {
 
-// Pause between two tries while another copy holds the lock.
-constexpr int kRetryPauseMs = 5;
-
 QString storedText(const QSettings& settings, const QString& group, const QString& key) {
   const QVariant v = settings.value(group + QLatin1Char('/') + key);
   // An ini value with unquoted commas reads back as a list.
   if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
   return v.toString();
-}
-
-// Takes the lock, waiting at most `waitMs`; "" when it is held, else why not.
-QString takeLock(QLockFile& lock, int waitMs) {
-  lock.setStaleLockTime(settings_ini::kStaleLockMs);
-  QElapsedTimer waited;
-  waited.start();
-  while (!lock.tryLock(0)) {
-    if (lock.error() != QLockFile::LockFailedError) return QStringLiteral("write");
-    if (waited.elapsed() >= qMax(0, waitMs)) return QStringLiteral("busy");
-    QThread::msleep(kRetryPauseMs);
-  }
-  return QString();
 }
 
 QVariantMap answer(bool ok, const QString& reason, const QString& path, const QString& stamp = QString(),
@@ -125,7 +107,8 @@ QVariantMap SettingsStoreFile::transactUnguarded(const QJSValue& work, int waitM
   // it. Where neither it nor the lock can be made, the stores are only read.
   const QString lockPath = lockFileName();
   QLockFile lock(lockPath);
-  QString refused = QDir().mkpath(QFileInfo(lockPath).absolutePath()) ? takeLock(lock, waitMs) : QStringLiteral("write");
+  QString refused = QDir().mkpath(QFileInfo(lockPath).absolutePath()) ? settings_ini::takeLock(lock, waitMs)
+                                                                      : QStringLiteral("write");
   if (refused == QLatin1String("busy")) return answer(false, refused, path);
   const bool locked = refused.isEmpty();
 
@@ -191,13 +174,12 @@ QVariantMap SettingsStoreFile::transactUnguarded(const QJSValue& work, int waitM
       lines.insert(putLines);
     }
     if (put == QLatin1String("fallback")) {
-      // QSettings writes the file anew; what it wrote is read back from the
-      // file (settings_store::writeThrough).
+      // Written anew as QSettings writes it (settings_store::writeThrough).
       QVariantMap values;
       for (auto it = changes.cbegin(); it != changes.cend(); ++it) values.insert(it.key(), it.value());
       if (const char* kind = settings_store::writeThrough(settings, values, changedBytes()))
         return answer(false, storeReason(kind), path);
-      // The file as QSettings wrote it.
+      // The file now, its stamp and its lines read from the same bytes.
       written = stampOf(file, &bytes);
       lines = settings_ini::lineStamps(bytes, &asWritten);
       linesKnown = !written.isEmpty() && asWritten;
@@ -236,7 +218,7 @@ QString SettingsStoreFile::read(const QString& group, const QString& key) const 
   // while another copy holds it, as this process last read the file.
   QSettings settings;
   QLockFile lock(lockFileName());
-  if (takeLock(lock, 20).isEmpty()) settings_ini::moveTimeOn(settings.fileName());
+  if (settings_ini::takeLock(lock, 20).isEmpty()) settings_ini::moveTimeOn(settings.fileName());
   settings.sync();
   return storedText(settings, group, key);
 }
