@@ -25,19 +25,27 @@ struct ChildResult {
   int code = 0;
 };
 
+// Starts this binary in `proc` with `vars` added to its environment and the
+// tests `filter` selects, and returns at once: true when it started. For a
+// child that runs beside the parent (another copy of the program).
+inline bool startSelf(QProcess& proc, std::initializer_list<std::pair<QString, QString>> vars,
+                      QProcess::ProcessChannelMode channels, const QString& filter) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const auto& [name, value] : vars) env.insert(name, value);
+  proc.setProcessEnvironment(env);
+  proc.setProcessChannelMode(channels);
+  proc.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+  return proc.waitForStarted(10000);
+}
+
 // Runs this binary with `vars` added to its environment and the tests
 // `filter` selects (none by default), for at most `waitMs` once started.
 inline ChildResult runSelf(std::initializer_list<std::pair<QString, QString>> vars,
                            QProcess::ProcessChannelMode channels, const QString& filter = QStringLiteral("-*"),
                            int waitMs = 20000) {
   QProcess proc;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const auto& [name, value] : vars) env.insert(name, value);
-  proc.setProcessEnvironment(env);
-  proc.setProcessChannelMode(channels);
-  proc.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
   ChildResult r;
-  if (!proc.waitForStarted(10000)) return r;
+  if (!startSelf(proc, vars, channels, filter)) return r;
   r.finished = proc.waitForFinished(waitMs);
   if (!r.finished) {
     proc.kill();
