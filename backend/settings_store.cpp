@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -133,120 +134,107 @@ bool holds(QSettings& file, const QString& key, const QVariant& value) {
   return none;
 }
 
-// Every setting of the file of `settings`, by key: not those of the files
-// it falls back on (the organization's, the system's), which it never writes.
-QVariantMap everything(QSettings& settings) {
-  const bool fallbacks = settings.fallbacksEnabled();
-  settings.setFallbacksEnabled(false);
-  QVariantMap all;
-  for (const QString& key : settings.allKeys()) all.insert(key, settings.value(key));
-  settings.setFallbacksEnabled(fallbacks);
-  return all;
-}
-
-// What the settings file at `settings`' name holds now, read from it anew
-// (not from what this process noted at its last read or write): nothing when
-// it holds `values` and every setting of `written` (all that QSettings wrote
-// into it), else the problem. A write cut short can spare the values and take
-// the settings after them.
-const char* readBackProblem(const QSettings& settings, const QVariantMap& values, const QVariantMap& written) {
-  const QString path = settings.fileName();
-  // Every QSettings of this process reads the file again at its next sync;
-  // one that still holds a change it could not write tries again.
-  if (!settings_ini::moveTimeOn(path)) {
-    qWarning().noquote() << "Settings: could not read back" << QDir::toNativeSeparators(path);
-    return nullptr;
-  }
-  QSettings file(path, settings.format());
-  if (file.status() == QSettings::AccessError) return writeProblem(path);
-  const auto lacks = [&](const QString& key) {
-    qWarning().noquote() << "Settings: the file" << QDir::toNativeSeparators(path) << "does not hold" << key
-                         << "as written: it was not written in full";
-    return cutShortProblem(path);
-  };
-  for (auto it = values.cbegin(); it != values.cend(); ++it)
-    if (!holds(file, it.key(), it.value())) return lacks(it.key());
-  for (auto it = written.cbegin(); it != written.cend(); ++it)
-    if (!same(file.value(it.key()), it.value())) return lacks(it.key());
-  return nullptr;
-}
-
-// The file's bytes, where it is there and can be read.
+// A file's bytes, where it is there and can be read.
 std::optional<QByteArray> bytesOf(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   return file.readAll();
 }
 
-// Puts `before` back into the settings file at `path` after QSettings put a
-// file it could not write in full in its place: under the lock QSettings takes
-// while it writes, where the file is still the one it put there (`left` its
-// stamp), written whole or not at all. A file another process wrote since is
-// left as it is.
-void putBack(const QString& path, const QByteArray& before, const QString& left) {
-  const QString shown = QDir::toNativeSeparators(path);
-  QLockFile lock(settings_ini::fileLockName(path));
-  if (!settings_ini::takeFileLock(path, lock).isEmpty()) {
-    qWarning().noquote() << "Settings: could not put back" << shown << "as it was: its lock cannot be taken";
-    return;
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// The settings file `before` (its bytes) with `values` written into it, as
+// QSettings writes it in `format`. QSettings writes a copy of it in a folder
+// of this process's own, where no other copy of the program reads or writes,
+// and the copy is read back: nothing when it does not hold the values and
+// every other setting as written (a limit on the size of files, a full disk
+// or a quota there cut it short; a hand-edited file can grow a lot when
+// written anew, and lose the settings after the values).
+std::optional<QByteArray> composed(const QByteArray& before, QSettings::Format format, const QVariantMap& values) {
+  const QTemporaryDir folder;
+  const QString copy = folder.filePath(QStringLiteral("settings.conf"));
+  if (!folder.isValid() || !writeBytes(copy, before)) {
+    qWarning().noquote() << "Settings: could not write a copy to change in" << QDir::toNativeSeparators(folder.path());
+    return std::nullopt;
   }
-  const QDateTime noted = QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
-  const std::optional<QByteArray> now = bytesOf(path);
-  if (!now || settings_ini::stampOf(*now) != left) {
-    qWarning().noquote() << "Settings:" << shown << "changed since it was written; it is left as it is";
-    return;
+  QVariantMap written;
+  {
+    QSettings settings(copy, format);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+      if (it.value().isValid()) settings.setValue(it.key(), it.value());
+      else settings.remove(it.key());
+    }
+    settings.sync();
+    if (settings.status() == QSettings::AccessError) return std::nullopt;
+    for (const QString& key : settings.allKeys()) written.insert(key, settings.value(key));
   }
-  const local_files::WriteOutcome out = local_files::writeAtomically(path, before);
-  if (!out.ok()) {
-    qWarning().noquote() << "Settings: could not put back" << shown << "as it was:" << out.error;
-    return;
-  }
-  // Every QSettings of this process reads it again.
-  settings_ini::moveTimeOn(path, noted.isValid() ? noted.addMSecs(1) : QDateTime());
-  qWarning().noquote() << "Settings:" << shown << "is put back as it was before the write";
+  // Read back under a name no QSettings of this process has read yet, which
+  // it therefore reads from the file.
+  const std::optional<QByteArray> after = bytesOf(copy);
+  const QString check = folder.filePath(QStringLiteral("check.conf"));
+  if (!after || !writeBytes(check, *after)) return std::nullopt;
+  QSettings read(check, format);
+  const auto lacks = [](const QString& key) {
+    qWarning().noquote() << "Settings: the file as written does not hold" << key
+                         << "as it should: it was not written in full";
+    return std::nullopt;
+  };
+  for (auto it = values.cbegin(); it != values.cend(); ++it)
+    if (!holds(read, it.key(), it.value())) return lacks(it.key());
+  for (auto it = written.cbegin(); it != written.cend(); ++it)
+    if (!same(read.value(it.key()), it.value())) return lacks(it.key());
+  return after;
 }
 
 }  // namespace
 
 const char* writeThrough(QSettings& settings, const QVariantMap& values, qint64 extraBytes) {
   const QString path = settings.fileName();
-  // QSettings writes the file anew, and where the disk runs out of room or
-  // the file reaches a limit on its size meanwhile it puts the part it
-  // wrote in the file's place.
+  // Refused before anything is written where the file written anew would
+  // pass a limit on the size of files or the room left on the disk.
   if (pastFileSizeLimit(path, extraBytes)) return "incomplete";
   if (noRoomFor(path, extraBytes)) return "full";
-  // QSettings waits for its lock for ever, and would hold the thread where
-  // the lock cannot be taken. Taken and released here, it is free at once
-  // for QSettings but where another process takes it in between.
-  {
-    QLockFile lock(settings_ini::fileLockName(path));
-    if (settings_ini::takeFileLock(path, lock) == QLatin1String("busy")) return "locked";
+  if (existsUnreadable(path)) return "unreadable";
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return writeProblem(path);
+  // The lock QSettings takes while it writes the file, held from the read of
+  // the file to the end of its write, so that no other copy's save comes in
+  // between: none is undone by this one, nor taken for this one cut short.
+  // QSettings waits for it for ever; this waits a second at most.
+  QLockFile lock(settings_ini::fileLockName(path));
+  const QString refused = settings_ini::takeFileLock(path, lock);
+  if (refused == QLatin1String("busy")) return "locked";
+  if (!refused.isEmpty()) return writeProblem(path);
+  QFile current(path);
+  const bool exists = current.exists();
+  if (exists && !current.open(QIODevice::ReadOnly)) return writeProblem(path);
+  // The time a QSettings may have noted at its last read of the file.
+  const QDateTime noted = exists ? current.fileTime(QFileDevice::FileModificationTime) : QDateTime();
+  const QByteArray before = exists ? current.readAll() : QByteArray();
+  current.close();
+  const std::optional<QByteArray> after = composed(before, settings.format(), values);
+  if (!after) return cutShortProblem(path, extraBytes);
+  if (!exists || *after != before) {
+    // Written whole or not at all: a write the file system cuts short leaves
+    // the file as it was.
+    const local_files::WriteOutcome out = local_files::writeAtomically(path, *after);
+    if (!out.ok()) {
+      qWarning().noquote() << "Settings: could not write" << QDir::toNativeSeparators(path) << out.error;
+      // The file written anew needs room for all of it beside the file it replaces.
+      const qint64 growth = qMax(extraBytes, qint64(after->size()) - qint64(before.size()));
+      return out.stage == local_files::WriteOutcome::OpenFailed ? writeProblem(path) : cutShortProblem(path, growth);
+    }
+    // Every QSettings that read the file before reads it again, even where
+    // its size and the coarse clock's time stayed.
+    settings_ini::moveTimeOn(path, noted.isValid() ? noted.addMSecs(1) : QDateTime());
   }
-  // Put back where the write loses anything the file held (a disk quota, a
-  // file that grows past the room left): a failed save leaves the file as
-  // it was.
-  const std::optional<QByteArray> before = bytesOf(path);
-  for (auto it = values.cbegin(); it != values.cend(); ++it) {
-    if (it.value().isValid()) settings.setValue(it.key(), it.value());
-    else settings.remove(it.key());
-  }
+  // Read again once the lock is released: a change some QSettings of this
+  // process still holds is written then, and that takes the lock.
+  lock.unlock();
   settings.sync();
-  QSettings::Status status = settings.status();
-  if (status == QSettings::FormatError) {
-    // A format error met reading the file sticks and hides how the write
-    // went. A QSettings made now reads nothing again (the file is as this
-    // process last read it) and tries once more to write a change this
-    // process could not write: its status tells.
-    const QSettings probe(path, settings.format());
-    status = probe.status();
-  }
-  // QSettings removes what it wrote where it knows the write failed.
-  if (status == QSettings::AccessError) return writeProblem(path);
-  // A write cut short reads as done: the file tells.
-  const std::optional<QByteArray> left = bytesOf(path);
-  const char* problem = readBackProblem(settings, values, everything(settings));
-  if (problem && before && left) putBack(path, *before, settings_ini::stampOf(*left));
-  return problem;
+  return nullptr;
 }
 
 QVariantMap writeStatus(const QVariantMap& values, const QString& what) {

@@ -23,29 +23,33 @@ namespace settings_store {
 QVariantMap readStatus(const QSettings& settings, const QString& what);
 
 // Writes `values` ("group/key" -> value; an invalid value removes the key
-// and every key below it) to the settings file through QSettings, reads them
-// back from the file and tells whether they got there: "unreadable" when the
-// existing file cannot be read (it is then left as it is), "full" when the
-// disk that holds it has no room for it, "incomplete" when the file could
-// not be written in full (a limit on the size of files leaves no room for
-// it, or the file read back does not hold the values or any other setting
-// as written: a disk quota cut it short), "locked" when the lock QSettings
-// takes beside the file cannot be taken (another process keeps it, or
-// something that is no lock file stands at its name), "notWritable" when the
-// file or its folder cannot be written. A failed write leaves the file as it
-// was: one that QSettings put in its place cut short is put back.
+// and every key below it) to the settings file as QSettings writes it, and
+// tells whether they got there: "unreadable" when the existing file cannot be
+// read (it is then left as it is), "full" when the disk that holds it has no
+// room for it, "incomplete" when the file could not be written in full (a
+// limit on the size of files leaves no room for it, or the file as written
+// does not hold the values or any other setting as it should: a disk quota
+// cut it short), "locked" when the lock QSettings takes beside the file cannot
+// be taken (another process keeps it, or something that is no lock file
+// stands at its name), "notWritable" when the file or its folder cannot be
+// written. A failed write leaves the file as it was.
 QVariantMap writeStatus(const QVariantMap& values, const QString& what);
 
 // Writes `values` under `group` and tells whether they got there, as
 // writeStatus does. Flags and texts are put into the file in place where it
 // can be done (settings_ini_patch.h), so that a large settings file is not
-// written anew for a few small values; otherwise QSettings writes them.
+// written anew for a few small values; otherwise the file is written anew
+// as QSettings writes it (writeThrough).
 QVariantMap putStatus(const QString& group, const QVariantMap& values, const QString& what);
 
-// The write of writeStatus through `settings` (read from the file before):
-// nothing when the values got there, else the problem (the file as it was).
-// `extraBytes` is the room the values may take in the file beyond what it
-// holds now.
+// The write of writeStatus into the file of `settings`, which then reads
+// the file again: nothing when the values got there, else the problem (the
+// file as it was). The file is read, changed and written whole under the lock
+// QSettings takes beside it, so that no other copy's save comes in between:
+// QSettings writes the values into a copy of the file in a folder of this
+// process's own, the copy is read back, and it replaces the file only where
+// it holds the values and every other setting as written. `extraBytes` is the
+// room the values may take in the file beyond what it holds now.
 const char* writeThrough(QSettings& settings, const QVariantMap& values, qint64 extraBytes);
 
 // After a write of the settings file at `path` failed: true when its folder

@@ -1,17 +1,22 @@
-// The per-user settings file when it cannot be read or written, as the
-// controller reports it (what the window says is in tst_settings_store.qml),
-// and the texts the Setup page's stores put into it in place.
+// The per-user settings file when it cannot be read or written, or another copy
+// of the program saves into it at the same time, as the controller reports it
+// (what the window says is in tst_settings_store.qml), and the texts the Setup
+// page's stores put into it in place.
 // Root ignores file modes: the permission cases run for an ordinary user only.
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJSEngine>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSize>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -47,7 +52,8 @@ class SettingsStoreTest : public ::testing::Test {
 
   // The three ways a save reaches the settings file: the Setup page's store of
   // profiles (put in place where it can be), the appearance (the same, through
-  // the controller) and a hand of the training statistics (QSettings writes it).
+  // the controller) and a hand of the training statistics (the file written anew
+  // as QSettings writes it).
   struct Writers {
     AppController c;
     QJSEngine js;
@@ -119,7 +125,7 @@ TEST_F(SettingsStoreTest, FilesBesideTheSettingsFileSurviveAStart) {
 
 // Settings QSettings reads from the files it falls back on (the organization's
 // file beside the program's folder, the system's) are not the settings file's:
-// a save QSettings writes anew, or one put in place, is stored and told so,
+// a save written anew as QSettings writes it, or one put in place, is stored and told so,
 // and neither file loses a setting.
 TEST_F(SettingsStoreTest, SettingsOfTheFilesQSettingsFallsBackOnDoNotFailASave) {
   Writers writers;
@@ -168,14 +174,14 @@ TEST_F(SettingsStoreTest, PermissionsOfAnOrdinaryUser) {
 // Under a limit on the size of the files it writes (ulimit -f, the signal it raises
 // ignored), a save of the Setup page's store, of the appearance and of the training
 // statistics answers that the settings file could not be written in full, whether the
-// text is put in place or QSettings writes the file anew, and the file stays as it was:
-// refused before it writes where the file would pass the limit, else read back from the
-// file after QSettings wrote it and put back where it lost anything. A hand-edited file
-// that grows when written anew passes the limit all the same: where the saved keys come
-// before the cut, the settings after it are lost all the same; a damaged line leaves
-// QSettings with a format error that hides how the write went: a small file QSettings
-// cuts short, a large one it fails to write. Runs again in a child process, which sets
-// the limit.
+// text is put in place or the file is written anew as QSettings writes it, and the file
+// stays as it was: refused before it writes where the file would pass the limit, else
+// the file as QSettings writes it is read back and replaces the settings file only where
+// it lost nothing. A hand-edited file that grows when written anew passes the limit all
+// the same: where the saved keys come before the cut, the settings after it are lost all
+// the same; a damaged line leaves QSettings with a format error that hides how the write
+// went: a small file QSettings cuts short, a large one it fails to write. Runs again in a
+// child process, which sets the limit.
 TEST_F(SettingsStoreTest, AWriteCutShortByAFileSizeLimitIsToldNotStored) {
   if (qEnvironmentVariableIsEmpty("VELMORA_SETTINGS_LIMIT_CHILD")) {
     EXPECT_TRUE(child_process::passesInChild("VELMORA_SETTINGS_LIMIT_CHILD", "SettingsStoreTest.AWriteCutShort*"));
@@ -217,6 +223,68 @@ TEST_F(SettingsStoreTest, AWriteCutShortByAFileSizeLimitIsToldNotStored) {
       EXPECT_EQ(readAll(file), k.file);
     }
   }
+}
+
+// Two copies of the program on one settings file, saving at the same moments: this
+// one the Settings page's appearance again and again (put into the file in place),
+// the other, a process of its own, one training hand after another (the file written
+// anew for each). Neither copy is told a save failed, and neither undoes the other's:
+// the file ends with the appearance last saved, every hand recorded and the store it
+// held. Each save holds the file's lock for milliseconds (the file holds a large
+// store), and each copy saves again within two milliseconds of its last save.
+TEST_F(SettingsStoreTest, TwoCopiesSavingAtOnceAreBothStored) {
+  constexpr int kPeerMs = 2000;
+  const auto pause = [] { QThread::usleep(QRandomGenerator::global()->bounded(2000)); };
+  if (const QString folder = qEnvironmentVariable("VELMORA_SETTINGS_PEER_CHILD"); !folder.isEmpty()) {
+    usePath(folder);
+    AppController c;
+    QSignalSpy failed(&c, &AppController::settingsWriteFailed);
+    ASSERT_TRUE(writeFile(folder + "/started", ""));
+    int hands = 0;
+    QElapsedTimer recording;
+    recording.start();
+    for (; recording.elapsed() < kPeerMs; ++hands) {
+      c.recordPlayVsSolutionHand(false, 0.0);
+      pause();
+    }
+    EXPECT_EQ(failed.count(), 0) << "of " << hands << " hands, the first failure: "
+                                 << canonical(failed.value(0).value(0)).toStdString();
+    ASSERT_TRUE(writeFile(folder + "/hands", QByteArray::number(hands)));
+    return;
+  }
+  const QString folder = scratch.filePath("two copies");
+  const QString file = usePath(folder);
+  const QByteArray store(200000, 'p');
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()) &&
+              writeFile(file, "[settings_profiles]\nprofilesJson=" + store + "\n\n[ui]\naccentHex=#000000\n"));
+  QProcess peer;
+  ASSERT_TRUE(child_process::startSelf(peer, {{"VELMORA_SETTINGS_PEER_CHILD", folder}}, QProcess::ForwardedChannels,
+                                       "SettingsStoreTest.TwoCopiesSavingAtOnce*"));
+  ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(folder + "/started"); }, 20000));
+  AppController c;
+  int saves = 0;
+  QStringList failures;
+  QString accent;
+  QElapsedTimer saving;
+  saving.start();
+  while (!QFileInfo::exists(folder + "/hands") && peer.state() != QProcess::NotRunning &&
+         saving.elapsed() < 2 * kPeerMs) {
+    accent = QString("#%1").arg(saves % 0x1000000, 6, 16, QLatin1Char('0'));
+    const QVariantMap r = c.saveUiSettings({{"accentHex", accent}});
+    if (!settings_store::isOk(r)) failures.append(QString::number(saves) + ": " + r.value("problem").toString());
+    ++saves;
+    pause();
+  }
+  ASSERT_TRUE(peer.waitForFinished(20000));
+  EXPECT_EQ(peer.exitCode(), 0) << "the other copy was told a save failed";
+  EXPECT_EQ(failures.join("; ").toStdString(), "") << "of " << saves << " saves";
+  const int hands = readAll(folder + "/hands").toInt();
+  EXPECT_GT(hands, 0);
+  settings_ini::moveTimeOn(file);
+  const QSettings stored;
+  EXPECT_EQ(stored.value("ui/accentHex").toString(), accent) << "of " << saves << " saves";
+  EXPECT_EQ(stored.value("playVsSolution/total/hands").toInt(), hands);
+  EXPECT_EQ(stored.value("settings_profiles/profilesJson").toByteArray(), store);
 }
 
 // Where the lock beside the settings file cannot be taken (a folder, or a lock

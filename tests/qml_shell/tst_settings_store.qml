@@ -195,11 +195,9 @@ Item {
 
         // A settings file edited by hand that QSettings writes anew larger than it is (the
         // blanks of its names spelled as codes), on a disk with room for it as it is but not
-        // for it grown: where the room runs out within the last part QSettings writes, which
-        // it does not check, it puts what it wrote by then in the file's place, the saved
-        // settings in it and those of its last section cut off. The Settings page's save says
-        // the disk is full, and the file is put back as it was.
-        function test_a_file_cut_short_while_written_is_put_back() {
+        // for it grown, where the room runs out within the last part of the file: the Settings
+        // page's save says the disk is full, and the file is left as it was.
+        function test_a_file_cut_short_while_written_is_left_as_it_was() {
             stored.setValue("ui/darkMode", true)
             stored.sync()
             var own = "file://" + appController.storeFile.fileName(), kept = appController.readTextFile(own).text
