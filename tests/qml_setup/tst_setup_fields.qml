@@ -152,6 +152,31 @@ Item {
             compare(field("rakePercentField").text, "7.25")
         }
 
+        // A number field left with a value shows it whole, drawn smaller
+        // when it is wider than the field; while typed it keeps the usual size.
+        function test_a_number_shows_whole_data() {
+            return [{ tag: "target 0.000001", key: "targetExploitability", typed: "0.000001", smaller: true },
+                    { tag: "target 99.999999", key: "targetExploitability", typed: "99.999999", smaller: true },
+                    { tag: "target 0.5", key: "targetExploitability", typed: "0.5" },
+                    { tag: "rake 12.125", key: "rakePercent", typed: "12.125" },
+                    { tag: "stack 100000", key: "effectiveStack", typed: "100000" },
+                    { tag: "jam 999.125", field: "oopJamThresholdField", key: "oopAddAllInIfJamLtPct", typed: "999.125",
+                      enable: "oopAddAllInIfJamLtEnabled" },
+                    { tag: "weight 12.125", field: "oopClickWeightField", key: "oopClickWeightPct", typed: "12.125" }]
+        }
+        function test_a_number_shows_whole(data) {
+            if (data.enable)
+                page[data.enable] = true
+            var f = typeInto(data.field || data.key + "Field", data.typed)
+            compare(f.font.pixelSize, 12, "typed at the usual size")
+            keyClick(Qt.Key_Tab)
+            compare([f.text, page[data.key]], [data.typed, Number(data.typed)])
+            var room = f.width - f.leftPadding - f.rightPadding
+            verify(f.contentWidth <= room, f.contentWidth + " wide in " + room)
+            compare(f.font.pixelSize < 12, data.smaller === true, "size " + f.font.pixelSize)
+            verify(f.font.pixelSize >= 8, "size " + f.font.pixelSize)
+        }
+
         // The click weight and the weights in range text read and write a
         // decimal point whatever the locale.
         function test_click_weight_and_range_weights() {

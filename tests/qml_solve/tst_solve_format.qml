@@ -52,6 +52,22 @@ TestCase {
         compare(Fmt.timeStamp(new Date(2024, 0, 2, 9, 5, 3)), "09:05:03")
     }
 
+    // The setup's figures in the summary, as the Setup page's fields show them.
+    function test_plain_number_data() {
+        return [
+            { tag: "whole", v: 5, text: "5" },
+            { tag: "half", v: 0.5, text: "0.5" },
+            { tag: "a millionth", v: 0.000001, text: "0.000001" },
+            { tag: "a ten-millionth", v: 1e-7, text: "0.0000001" },
+            { tag: "rake with three decimals", v: 12.125, text: "12.125" },
+            { tag: "not a number", v: NaN, text: "—" },
+            { tag: "missing", v: undefined, text: "—" }
+        ]
+    }
+    function test_plain_number(data) {
+        compare(Fmt.plainNumber(data.v), data.text)
+    }
+
     function test_status_line() {
         var base = { hasController: true, running: true, finalizing: false, statusText: "", iteration: 0,
                      exploitability: NaN }

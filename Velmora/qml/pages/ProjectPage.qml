@@ -77,7 +77,9 @@ Item {
     property Item _oopMatrix: oopRangeCard.matrix
     property Item _ipMatrix: ipRangeCard.matrix
 
-    readonly property real gameSettingsInputColumnWidth: 60
+    // Room for the largest pot or stack (100000) and a target of six
+    // decimals at the fields' usual size; a longer target is drawn smaller.
+    readonly property real gameSettingsInputColumnWidth: 72
     readonly property real sizingStreetColumnWidth: 70
 
     // Board slot the card picker sets or clears; kept after it closes.

@@ -14,7 +14,7 @@ Card {
     theme: page ? page.theme : null
     padding: 12
 
-    readonly property real _inputWidth: page ? page.gameSettingsInputColumnWidth : 60
+    readonly property real _inputWidth: page ? page.gameSettingsInputColumnWidth : 72
 
     component FieldLabel: Text {
         font.pixelSize: 12

@@ -39,6 +39,33 @@ PageTextField {
     // The value before the edit under way.
     property var _valueBefore: value
 
+    // Without the focus a number shows whole: one wider than the field
+    // ("0.000001" in a narrow column) is drawn smaller rather than scrolled
+    // to its end, which would read as another number. Typing keeps the
+    // usual size, and the text scrolls with the cursor. Set from handlers,
+    // not bound: the field's implicit width follows its font.
+    readonly property int _usualPixelSize: 12
+    font.pixelSize: _usualPixelSize
+    function _fitFont() {
+        // A field as wide as its text (before a layout sizes it) keeps the
+        // usual size: its width follows the text, and the text its width.
+        var room = width - leftPadding - rightPadding
+        var need = _usualWidth.advanceWidth
+        var size = activeFocus || kind === "text" || room <= 0 || need <= room + 1
+            ? _usualPixelSize : Math.max(6, Math.floor(_usualPixelSize * (room - 1) / need))
+        if (font.pixelSize !== size)
+            font.pixelSize = size
+    }
+    onWidthChanged: _fitFont()
+    TextMetrics {
+        id: _usualWidth
+        font.family: root.font.family
+        font.weight: root.font.weight
+        font.pixelSize: root._usualPixelSize
+        text: root.text
+        onAdvanceWidthChanged: root._fitFont()
+    }
+
     function displayText() {
         if (kind === "int")
             return Fields.integerText(value)
@@ -111,7 +138,10 @@ PageTextField {
 
     onValueChanged: if (!activeFocus) _restartEdit()
     onEditingFinished: _finish()
-    onActiveFocusChanged: activeFocus ? _restartEdit() : _finish()
+    onActiveFocusChanged: {
+        activeFocus ? _restartEdit() : _finish()
+        _fitFont()
+    }
     onTextEdited: _reportTyped()
     Component.onCompleted: showValue()
 }

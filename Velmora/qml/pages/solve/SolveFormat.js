@@ -1,6 +1,7 @@
 .pragma library
 .import "../../components/SolveProgress.js" as SolveProgress
 .import "../../components/ShownText.js" as ShownText
+.import "../project/fieldvalues.js" as Fields
 
 // Pure helpers of the Solve page: reading the back end's one-line status,
 // the iteration shown, clock texts, the thread choices and the
@@ -136,12 +137,13 @@ function formatSpeed(perSecond) {
     return v >= 0.995 ? String(Math.round(v)) : v.toFixed(2)
 }
 
-// Shortest round-trip text of a number (0.5, 12.5, 1); "—" when not finite.
+// Shortest round-trip text of a number (0.5, 12.5, 1) as the Setup page's
+// fields show it, never in exponent form (0.0000001); "—" when not finite.
 function plainNumber(v) {
     var n = Number(v)
     if (v === null || v === undefined || v === "" || !isFinite(n))
         return "—"
-    return String(n)
+    return Fields.shortestText(n)
 }
 
 // A target in chips, as every text of the page writes it: two decimals, or
