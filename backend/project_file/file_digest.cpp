@@ -2,7 +2,11 @@
 
 #include <QCryptographicHash>
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstring>
+#include <new>
 #include <system_error>
 
 namespace project_file {
@@ -22,14 +26,32 @@ struct FileDigest::Hashes {
   }
 };
 
-FileDigest::FileDigest() : m_hashes(std::make_unique<Hashes>()) {}
+// The blocks' memory, mapped apart from the allocator's heaps: a heap of the
+// saving or opening thread would keep it after the blocks are freed.
+struct FileDigest::Room {
+  char* bytes = nullptr;
+  Room() {
+    void* p = mmap(nullptr, memoryBytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    bytes = static_cast<char*>(p);
+  }
+  ~Room() { munmap(bytes, memoryBytes()); }
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
+  char* slot(int s) const { return bytes + static_cast<std::ptrdiff_t>(s) * kBlockBytes; }
+};
+
+FileDigest::FileDigest() : m_hashes(std::make_unique<Hashes>()) {
+  m_free.reserve(kBlocks);
+  for (int s = kBlocks - 1; s >= 0; --s) m_free.push_back(s);
+}
 
 FileDigest::~FileDigest() {
   if (!m_thread.joinable()) return;
   {
     const std::lock_guard lock(m_mutex);
     m_stop = true;
-    m_queue.clear();
+    m_waitingCount = 0;  // not hashed: the digest is not asked for
   }
   m_changed.notify_all();
   m_thread.join();
@@ -43,73 +65,78 @@ void FileDigest::begin(DigestPart part) {
   m_seen[static_cast<std::size_t>(part)] = true;
 }
 
+int FileDigest::freeSlot() {
+  std::unique_lock lock(m_mutex);
+  m_changed.wait(lock, [this] { return !m_free.empty(); });
+  const int slot = m_free.back();
+  m_free.pop_back();
+  return slot;
+}
+
 void FileDigest::add(const char* data, qsizetype size) {
-  std::vector<char>& bytes = m_filling.bytes;
   while (size > 0) {
-    const qsizetype n = std::min(size, kBlockBytes - static_cast<qsizetype>(bytes.size()));
-    bytes.insert(bytes.end(), data, data + n);
+    if (!m_room) m_room = std::make_unique<Room>();
+    if (m_filling.slot < 0) m_filling.slot = freeSlot();
+    const qsizetype n = std::min(size, kBlockBytes - m_filling.size);
+    std::memcpy(m_room->slot(m_filling.slot) + m_filling.size, data, static_cast<std::size_t>(n));
+    m_filling.size += n;
     data += n;
     size -= n;
-    if (static_cast<qsizetype>(bytes.size()) == kBlockBytes) send();
+    if (m_filling.size == kBlockBytes) send();
   }
 }
 
 void FileDigest::hash(const Block& block) {
   QCryptographicHash& h = *m_hashes->parts[static_cast<std::size_t>(block.part)];
   if (block.restart) h.reset();
-  h.addData(QByteArrayView(block.bytes.data(), static_cast<qsizetype>(block.bytes.size())));
+  if (block.slot >= 0) h.addData(QByteArrayView(m_room->slot(block.slot), block.size));
 }
 
 // The block filled so far goes to the hashing: on this thread while the
 // text is small (no thread started yet and the block not full), else to the
-// hashing thread, started with the first full block.
+// hashing thread, started with the first full block. Its slot comes free
+// once it is hashed.
 void FileDigest::send() {
-  Block block;
-  block.part = m_filling.part;
-  std::swap(block.restart, m_filling.restart);
-  block.bytes.swap(m_filling.bytes);
-  if (!m_thread.joinable() && static_cast<qsizetype>(block.bytes.size()) < kBlockBytes) {
-    hash(block);
-    block.bytes.swap(m_filling.bytes);  // its room, for what follows
-    m_filling.bytes.clear();
-    return;
-  }
-  if (!m_thread.joinable()) {
+  const Block block = m_filling;
+  m_filling.restart = false;
+  m_filling.slot = -1;
+  m_filling.size = 0;
+  bool here = !m_thread.joinable() && block.size < kBlockBytes;
+  if (!here && !m_thread.joinable()) {
     try {
       m_thread = velmora_app::Thread([this] { work(); });
     } catch (const std::system_error&) {
-      hash(block);  // no thread to be had: hashed here, as a small text is
-      block.bytes.swap(m_filling.bytes);
-      m_filling.bytes.clear();
-      return;
+      here = true;  // no thread to be had: hashed here, as a small text is
     }
   }
-  std::unique_lock lock(m_mutex);
-  m_changed.wait(lock, [this] { return m_queue.size() < kMostWaiting; });
-  m_queue.push_back(std::move(block));
-  // The next block fills the room of one hashed already, or its own.
-  if (!m_spare.empty()) {
-    m_filling.bytes.swap(m_spare.back());
-    m_spare.pop_back();
+  if (here) {
+    hash(block);
+    if (block.slot >= 0) m_free.push_back(block.slot);  // no thread touches the slots yet
+    return;
   }
-  lock.unlock();
+  {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_waitingCount < kBlocks; });
+    m_waiting[static_cast<std::size_t>((m_firstWaiting + m_waitingCount) % kBlocks)] = block;
+    ++m_waitingCount;
+  }
   m_changed.notify_all();
-  if (m_filling.bytes.capacity() < static_cast<std::size_t>(kBlockBytes)) m_filling.bytes.reserve(kBlockBytes);
 }
 
 void FileDigest::work() {
   while (true) {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-    if (m_queue.empty()) return;  // stopped, and nothing left
-    Block block = std::move(m_queue.front());
-    m_queue.pop_front();
+    m_changed.wait(lock, [this] { return m_stop || m_waitingCount > 0; });
+    if (m_waitingCount == 0) return;  // stopped, and nothing left
+    const Block block = m_waiting[static_cast<std::size_t>(m_firstWaiting)];
+    m_firstWaiting = (m_firstWaiting + 1) % kBlocks;
+    --m_waitingCount;
+    lock.unlock();
+    hash(block);
+    lock.lock();
+    if (block.slot >= 0) m_free.push_back(block.slot);
     lock.unlock();
     m_changed.notify_all();
-    hash(block);
-    block.bytes.clear();
-    lock.lock();
-    m_spare.push_back(std::move(block.bytes));
   }
 }
 

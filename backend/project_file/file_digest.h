@@ -23,7 +23,6 @@
 #include <array>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -49,41 +48,50 @@ class FileDigest {
   // The text of `part` begins; a part given again starts over (the last
   // one given counts, as for the reader).
   void begin(DigestPart part);
-  // More of the text of the part begun.
+  // More of the text of the part begun. Running out of memory throws
+  // std::bad_alloc.
   void add(const char* data, qsizetype size);
   // The digest of every part given, as the file holds it (64 lowercase hex
   // digits). Waits for the hashing; nothing more is added after it.
   QString text();
 
-  // What the hashing holds in memory at most: the block being filled, those
-  // waiting for the hashing thread and the one it hashes.
-  static constexpr std::uint64_t memoryBytes() { return std::uint64_t{kBlockBytes} * (kMostWaiting + 2); }
+  // What the hashing holds in memory: its blocks.
+  static constexpr std::uint64_t memoryBytes() { return std::uint64_t{kBlockBytes} * kBlocks; }
 
  private:
-  static constexpr qsizetype kBlockBytes = qsizetype(512) << 10;
-  // Blocks waiting for the hashing thread at most; the text's producer waits
-  // for room beyond them.
-  static constexpr std::size_t kMostWaiting = 3;
+  static constexpr qsizetype kBlockBytes = qsizetype(256) << 10;
+  // The block being filled and those waiting for the hashing thread or
+  // being hashed; the text's producer waits for one to come free beyond them.
+  static constexpr int kBlocks = 8;
 
+  // A block of text of one part, in the room of block `slot`.
   struct Block {
     int part = 0;
     bool restart = false;
-    std::vector<char> bytes;
+    int slot = -1;
+    qsizetype size = 0;
   };
   struct Hashes;
+  struct Room;
   void send();
   void hash(const Block& block);
   void work();
+  int freeSlot();
 
   std::unique_ptr<Hashes> m_hashes;  // touched by the hashing thread once it runs
+  std::unique_ptr<Room> m_room;      // the blocks' memory, mapped at the first text
   Block m_filling;
   std::array<bool, kDigestParts> m_seen{};
   bool m_inPart = false;
 
   std::mutex m_mutex;
   std::condition_variable m_changed;
-  std::deque<Block> m_queue;
-  std::vector<std::vector<char>> m_spare;  // hashed blocks' room, for the next ones
+  // Blocks waiting for the hashing thread, in order (at most all of them),
+  // and the slots free to fill; neither ever allocates once made.
+  std::array<Block, kBlocks> m_waiting{};
+  int m_firstWaiting = 0;
+  int m_waitingCount = 0;
+  std::vector<int> m_free;
   bool m_stop = false;
   velmora_app::Thread m_thread;
 };

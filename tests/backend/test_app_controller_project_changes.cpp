@@ -34,7 +34,18 @@ class ProjectChangesTest : public ::testing::Test {
     solved->startSolveWithConfig(halfQueensSpot());
     ASSERT_TRUE(waitFor([] { return solveFinished(*solved); }));
     ASSERT_EQ(solved->statusText(), "Done");
+    // Answers of every kind at the root (IP's seat combos aside), and of
+    // most kinds at the nodes after it: a file whose digest is taken beside
+    // its writing and reading.
     solved->nodeSeatHandCombos(0, "OOP");
+    for (int node = 1; node < solved->treeNodeCount(); ++node) {
+      solved->nodeSeatHandCombos(node, "OOP");
+      solved->nodeSeatHandCombos(node, "IP");
+      if (solved->nodeMeta(node).value("nodeType") != "decision") continue;
+      solved->nodeHandStrategy(node);
+      solved->nodeActionStats(node);
+      solved->nodeHandBuckets(node);
+    }
   }
   static void TearDownTestSuite() { solved.reset(); }
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -92,6 +103,7 @@ TEST_F(ProjectChangesTest, ChangedFilesAreRefusedAndEarlierBuildsFilesAreHeldToT
   const int seat = cacheEntry(saved, "seatHandCombosByNode", 0, "OOP");
   ASSERT_TRUE(strategy >= 0 && stats >= 0 && combos >= 0 && buckets >= 0 && seat >= 0);
   ASSERT_EQ(cacheEntry(saved, "handCombosByNode", checked), -1);
+  ASSERT_GT(readAll(path("saved.velmoraproj")).size(), 300 << 10);  // more than one block of the digest
   ASSERT_EQ(cacheEntry(saved, "seatHandCombosByNode", 0, "IP"), -1);
   const QJsonArray comboRows = saved["nodeCaches"]["handCombosByNode"][combos]["data"].toArray();
   const QJsonArray seatRows = saved["nodeCaches"]["seatHandCombosByNode"][seat]["data"].toArray();
