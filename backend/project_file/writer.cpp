@@ -286,12 +286,14 @@ constexpr std::uint64_t kMiB = std::uint64_t(1) << 20;
 
 // Measured: a save of a 263 MiB file grows the resident size by less than
 // 1 MiB (project_file_bench); the digest's blocks come on top.
-std::uint64_t memoryToSave() { return static_cast<std::uint64_t>(kWriteBuffer) + 7 * kMiB + FileDigest::memoryBytes(); }
+std::uint64_t memoryToSave() {
+  return static_cast<std::uint64_t>(kWriteBuffer) + 7 * kMiB + FileDigest::memoryBytes();
+}
 
 std::uint64_t addressSpaceToSave() {
-  // The writing thread's stack and the 64 MiB arena the allocator may map
-  // for it, and the digest's hashing thread's stack.
-  return memoryToSave() + 2 * static_cast<std::uint64_t>(velmora_app::kThreadStackBytes) + 64 * kMiB;
+  // For the writing thread and the digest's hashing thread each: its stack
+  // and the 64 MiB arena the allocator may map for it.
+  return memoryToSave() + 2 * (static_cast<std::uint64_t>(velmora_app::kThreadStackBytes) + 64 * kMiB);
 }
 
 local_files::WriteOutcome saveProjectFile(const QString& path, const ProjectSnapshot& snapshot) {
