@@ -199,6 +199,11 @@ const char* writeThrough(QSettings& settings, const QVariantMap& values, qint64 
   if (noRoomFor(path, extraBytes)) return "full";
   if (existsUnreadable(path)) return "unreadable";
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return writeProblem(path);
+  // The file with the values, made from the file as it is before the lock is
+  // taken, so that the lock is held only while the file is read again and
+  // written; made again under the lock where another copy changed it since.
+  const std::optional<QByteArray> seen = QFileInfo::exists(path) ? bytesOf(path) : QByteArray();
+  std::optional<QByteArray> after = seen ? composed(*seen, settings.format(), values) : std::nullopt;
   // The lock QSettings takes while it writes the file, held from the read of
   // the file to the end of its write, so that no other copy's save comes in
   // between: none is undone by this one, nor taken for this one cut short.
@@ -214,7 +219,7 @@ const char* writeThrough(QSettings& settings, const QVariantMap& values, qint64 
   const QDateTime noted = exists ? current.fileTime(QFileDevice::FileModificationTime) : QDateTime();
   const QByteArray before = exists ? current.readAll() : QByteArray();
   current.close();
-  const std::optional<QByteArray> after = composed(before, settings.format(), values);
+  if (!seen || *seen != before) after = composed(before, settings.format(), values);
   if (!after) return cutShortProblem(path, extraBytes);
   if (!exists || *after != before) {
     // Written whole or not at all: a write the file system cuts short leaves
