@@ -45,6 +45,7 @@ namespace {
 
 using window_bench::App;
 using window_bench::findNamed;
+using window_bench::shellOf;
 using window_bench::runUntil;
 using window_bench::settle;
 
@@ -57,12 +58,6 @@ long long rss() { return statusBytes("VmRSS"); }
 long long highWater() { return statusBytes("VmHWM"); }
 bool resetHighWater() { return controller_bench::resetPeak(); }
 double mib(long long bytes) { return static_cast<double>(bytes) / 1048576.0; }
-
-QObject* shellOf(QObject* page) {
-  auto* item = qobject_cast<QQuickItem*>(page);
-  while (item && !item->property("navIndex").isValid()) item = item->parentItem();
-  return item;
-}
 
 // The first `count` decision nodes of the result, nearest the root first.
 QList<int> decisionNodes(AppController& c, int count) {
@@ -230,7 +225,7 @@ int main(int argc, char* argv[]) {
   velmora_platform::boundAllocatorArenasUnderAddressLimit();
   // The program's own log lines would bury the figures.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type >= QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
   });
   window_bench::beforeApp();
   QGuiApplication app(argc, argv);

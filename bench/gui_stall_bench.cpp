@@ -46,6 +46,7 @@ namespace {
 
 using window_bench::App;
 using window_bench::findNamed;
+using window_bench::shellOf;
 using window_bench::runUntil;
 using window_bench::settle;
 
@@ -81,12 +82,6 @@ class StallMonitor : public QObject {
   qint64 m_last = 0;
   qint64 m_longest = 0;
 };
-
-QObject* shellOf(QObject* page) {
-  auto* item = qobject_cast<QQuickItem*>(page);
-  while (item && !item->property("navIndex").isValid()) item = item->parentItem();
-  return item;
-}
 
 void report(const char* moment, double longestMs, const QString& note = QString()) {
   std::printf("%-34s longest GUI stall %8.1f ms%s%s\n", moment, longestMs, note.isEmpty() ? "" : "  ",

@@ -61,6 +61,13 @@ inline QObject* findNamed(QObject* root, const QString& name) {
   return nullptr;
 }
 
+// The shell (the item that holds the page index) of one of its pages.
+inline QObject* shellOf(QObject* page) {
+  auto* item = qobject_cast<QQuickItem*>(page);
+  while (item && !item->property("navIndex").isValid()) item = item->parentItem();
+  return item;
+}
+
 // The program's window with its three back-end objects, as main() sets them up.
 struct App {
   QQmlApplicationEngine engine;

@@ -13,16 +13,26 @@ namespace project_file {
 namespace {
 
 constexpr QCryptographicHash::Algorithm kAlgorithm = QCryptographicHash::Blake2b_256;
+constexpr qsizetype kHashBytes = 32;
 
 // The names the parts are combined under, in the order of DigestPart.
 constexpr const char* kPartNames[kDigestParts] = {"lastUiCfg", "nodeCaches", "results"};
 
+// Who hashes a block: the text's producer, or the hashing thread.
+constexpr int kProducer = 0;
+constexpr int kHashingThread = 1;
+
 }  // namespace
 
+// Every hash object is made on the producer's thread: the hashing thread
+// allocates nothing.
 struct FileDigest::Hashes {
   std::array<std::unique_ptr<QCryptographicHash>, kDigestParts> parts;
+  std::array<std::unique_ptr<QCryptographicHash>, 2> blocks;  // by hasher
+  bool noThread = false;  // none could be started: every block is hashed by the producer
   Hashes() {
     for (auto& h : parts) h = std::make_unique<QCryptographicHash>(kAlgorithm);
+    for (auto& h : blocks) h = std::make_unique<QCryptographicHash>(kAlgorithm);
   }
 };
 
@@ -51,7 +61,7 @@ FileDigest::~FileDigest() {
   {
     const std::lock_guard lock(m_mutex);
     m_stop = true;
-    m_waitingCount = 0;  // not hashed: the digest is not asked for
+    m_count = 0;  // not hashed: the digest is not asked for
   }
   m_changed.notify_all();
   m_thread.join();
@@ -65,9 +75,11 @@ void FileDigest::begin(DigestPart part) {
   m_seen[static_cast<std::size_t>(part)] = true;
 }
 
-int FileDigest::freeSlot() {
+int FileDigest::takeSlot() {
   std::unique_lock lock(m_mutex);
-  m_changed.wait(lock, [this] { return !m_free.empty(); });
+  while (m_free.empty()) {
+    if (!hashOne(lock, kProducer)) m_changed.wait(lock);
+  }
   const int slot = m_free.back();
   m_free.pop_back();
   return slot;
@@ -76,7 +88,7 @@ int FileDigest::freeSlot() {
 void FileDigest::add(const char* data, qsizetype size) {
   while (size > 0) {
     if (!m_room) m_room = std::make_unique<Room>();
-    if (m_filling.slot < 0) m_filling.slot = freeSlot();
+    if (m_filling.slot < 0) m_filling.slot = takeSlot();
     const qsizetype n = std::min(size, kBlockBytes - m_filling.size);
     std::memcpy(m_room->slot(m_filling.slot) + m_filling.size, data, static_cast<std::size_t>(n));
     m_filling.size += n;
@@ -86,75 +98,99 @@ void FileDigest::add(const char* data, qsizetype size) {
   }
 }
 
-void FileDigest::hash(const Block& block) {
-  QCryptographicHash& h = *m_hashes->parts[static_cast<std::size_t>(block.part)];
-  if (block.restart) h.reset();
-  if (block.slot >= 0) h.addData(QByteArrayView(m_room->slot(block.slot), block.size));
-}
-
-// The block filled so far goes to the hashing: on this thread while the
-// text is small (no thread started yet and the block not full), else to the
-// hashing thread, started with the first full block. Its slot comes free
-// once it is hashed.
+// The block filled so far goes to the queue: hashed here while the text is
+// small (no thread started yet and the block not full), else by the hashing
+// thread, started with the first full block, or by whoever is free first.
 void FileDigest::send() {
-  const Block block = m_filling;
-  m_filling.restart = false;
-  m_filling.slot = -1;
-  m_filling.size = 0;
-  bool here = !m_thread.joinable() && block.size < kBlockBytes;
-  if (!here && !m_thread.joinable()) {
+  Block block = m_filling;
+  m_filling = Block();
+  m_filling.part = block.part;
+  if (block.size == 0 && !block.restart) return;
+  std::unique_lock lock(m_mutex);
+  while (m_count == kQueue) {
+    if (!hashOne(lock, kProducer)) m_changed.wait(lock);
+  }
+  m_queue[static_cast<std::size_t>((m_head + m_count) % kQueue)] = block;
+  ++m_count;
+  if (!m_thread.joinable() && !m_hashes->noThread && block.size == kBlockBytes) {
     try {
       m_thread = velmora_app::Thread([this] { work(); });
     } catch (const std::system_error&) {
-      here = true;  // no thread to be had: hashed here, as a small text is
+      m_hashes->noThread = true;
     }
   }
-  if (here) {
-    hash(block);
-    if (block.slot >= 0) m_free.push_back(block.slot);  // no thread touches the slots yet
+  if (!m_thread.joinable()) {
+    while (hashOne(lock, kProducer)) {
+    }
     return;
   }
-  {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_waitingCount < kBlocks; });
-    m_waiting[static_cast<std::size_t>((m_firstWaiting + m_waitingCount) % kBlocks)] = block;
-    ++m_waitingCount;
-  }
+  lock.unlock();
   m_changed.notify_all();
 }
 
+bool FileDigest::hashOne(std::unique_lock<std::mutex>& lock, int hasher) {
+  int at = -1;
+  for (int i = 0; i < m_count && at < 0; ++i) {
+    const int index = (m_head + i) % kQueue;
+    if (m_queue[static_cast<std::size_t>(index)].state == Block::State::Waiting) at = index;
+  }
+  if (at < 0) return false;
+  Block& block = m_queue[static_cast<std::size_t>(at)];  // stays in the queue until it is hashed
+  block.state = Block::State::Hashing;
+  const int slot = block.slot;
+  const qsizetype size = block.size;
+  lock.unlock();
+  QCryptographicHash& h = *m_hashes->blocks[static_cast<std::size_t>(hasher)];
+  h.reset();
+  if (slot >= 0) h.addData(QByteArrayView(m_room->slot(slot), size));
+  std::array<char, kHashBytes> hash{};
+  std::copy_n(h.resultView().data(), kHashBytes, hash.begin());
+  lock.lock();
+  block.hash = hash;
+  block.state = Block::State::Hashed;
+  if (slot >= 0) m_free.push_back(slot);
+  takeHashed();
+  m_changed.notify_all();
+  return true;
+}
+
+void FileDigest::takeHashed() {
+  while (m_count > 0 && m_queue[static_cast<std::size_t>(m_head)].state == Block::State::Hashed) {
+    Block& block = m_queue[static_cast<std::size_t>(m_head)];
+    QCryptographicHash& part = *m_hashes->parts[static_cast<std::size_t>(block.part)];
+    if (block.restart) part.reset();
+    if (block.size > 0) part.addData(QByteArrayView(block.hash.data(), kHashBytes));
+    block = Block();
+    m_head = (m_head + 1) % kQueue;
+    --m_count;
+  }
+}
+
 void FileDigest::work() {
+  std::unique_lock lock(m_mutex);
   while (true) {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_stop || m_waitingCount > 0; });
-    if (m_waitingCount == 0) return;  // stopped, and nothing left
-    const Block block = m_waiting[static_cast<std::size_t>(m_firstWaiting)];
-    m_firstWaiting = (m_firstWaiting + 1) % kBlocks;
-    --m_waitingCount;
-    lock.unlock();
-    hash(block);
-    lock.lock();
-    if (block.slot >= 0) m_free.push_back(block.slot);
-    lock.unlock();
-    m_changed.notify_all();
+    if (hashOne(lock, kHashingThread)) continue;
+    if (m_stop) return;
+    m_changed.wait(lock);
   }
 }
 
 QString FileDigest::text() {
   if (m_inPart) send();
   m_inPart = false;
-  if (m_thread.joinable()) {
-    {
-      const std::lock_guard lock(m_mutex);
-      m_stop = true;  // once the blocks waiting are hashed
+  {
+    std::unique_lock lock(m_mutex);
+    while (hashOne(lock, kProducer)) {
     }
-    m_changed.notify_all();
-    m_thread.join();
+    m_changed.wait(lock, [this] { return m_count == 0; });  // the hashing thread's last block
+    m_stop = true;
   }
+  m_changed.notify_all();
+  if (m_thread.joinable()) m_thread.join();
   QCryptographicHash all(kAlgorithm);
   for (std::size_t p = 0; p < kDigestParts; ++p) {
     all.addData(QByteArrayView(kPartNames[p]));
-    all.addData(m_seen[p] ? QByteArrayView(m_hashes->parts[p]->result()) : QByteArrayView("\0", 1));
+    all.addData(m_seen[p] ? m_hashes->parts[p]->resultView() : QByteArrayView("\0", 1));
   }
   return QString::fromLatin1(all.result().toHex());
 }

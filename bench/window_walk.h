@@ -1,0 +1,159 @@
+// A user's walk through the Results page of the program's own window: clicks
+// on the window's items (tree actions, chance cards in the picker, hand
+// matrix cells, bucket rows, the Hand Details list scrolled), delivered as
+// the window system delivers a mouse, so the real window draws what a user
+// makes it draw. Seeded: the same seed walks the same way over one result.
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "bench/window_bench.h"
+
+namespace window_walk {
+
+using window_bench::findNamed;
+using window_bench::settle;
+
+// The named items under `root` that are shown (visible with a size).
+inline QList<QQuickItem*> shownNamed(QObject* root, const std::function<bool(const QString&)>& wanted) {
+  QList<QQuickItem*> out;
+  QList<QObject*> queue{root};
+  while (!queue.isEmpty()) {
+    QObject* o = queue.takeFirst();
+    auto* item = qobject_cast<QQuickItem*>(o);
+    if (item && !item->isVisible()) continue;
+    if (item && wanted(o->objectName()) && item->width() > 0 && item->height() > 0) out.append(item);
+    if (item)
+      for (QQuickItem* child : item->childItems()) queue.append(child);
+    if (auto* w = qobject_cast<QQuickWindow*>(o)) queue.append(w->contentItem());
+  }
+  return out;
+}
+
+// Scrolls the flickables around `item` so that its centre is in view, as a
+// user's wheel would.
+inline void bringIntoView(QQuickItem* item) {
+  for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+    if (!p->inherits("QQuickFlickable")) continue;
+    const QPointF c = item->mapToItem(p, QPointF(item->width() / 2, item->height() / 2));
+    const auto scroll = [p](const char* at, const char* extent, qreal centre, qreal size) {
+      if (centre >= 0 && centre <= size) return;
+      const qreal most = std::max<qreal>(0, p->property(extent).toReal() - size);
+      p->setProperty(at, std::clamp<qreal>(p->property(at).toReal() + centre - size / 2, 0, most));
+    };
+    scroll("contentY", "contentHeight", c.y(), p->height());
+    scroll("contentX", "contentWidth", c.x(), p->width());
+  }
+}
+
+// A left click at the centre of `item`, through the window system's queue.
+inline void click(QQuickItem* item) {
+  bringIntoView(item);
+  settle(30);
+  QQuickWindow* window = item->window();
+  const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  QTest::mouseMove(window, at.toPoint());
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+}
+
+class Walk {
+ public:
+  Walk(QObject* resultsPage, quint32 seed) : m_page(resultsPage), m_random(seed) {}
+
+  int node() const { return m_page->property("currentNodeIndex").toInt(); }
+  int views() const { return m_views; }
+  int distinct() const { return static_cast<int>(m_seen.size()); }
+
+  // One step: most often down the tree (or back up from its end), else a
+  // matrix cell, a bucket row or the Hand Details list scrolled. `settleMs`
+  // is left to the window after the click, for the loads it starts.
+  void step(int settleMs) {
+    const int before = node();
+    const quint32 pick = m_random.bounded(100U);
+    if (pick < 55) treeStep();
+    else if (pick < 80) clickAny(QStringLiteral("cell_"));
+    else if (pick < 90) clickAny(QStringLiteral("bucketRow"));
+    else scrollCombos();
+    settle(settleMs);
+    if (qEnvironmentVariableIsSet("WALK_RELEASE")) { qobject_cast<QQuickItem*>(m_page)->window()->releaseResources(); settle(20); }
+    const int after = node();
+    if (qEnvironmentVariableIsSet("WALK_TRACE")) std::fprintf(stderr, "step %u: %d -> %d\n", pick, before, after);
+    if (after != before) {
+      ++m_views;
+      m_seen.insert(after);
+    }
+  }
+
+ private:
+  QQuickItem* currentLevel() const {
+    const int levels = m_page->property("treeLevels").value<QObject*>()->property("count").toInt();
+    return qobject_cast<QQuickItem*>(findNamed(m_page, QStringLiteral("treeLevel%1").arg(levels - 1)));
+  }
+
+  void treeStep() {
+    QQuickItem* level = currentLevel();
+    if (!level) return;
+    if (level->property("isChance").toBool()) {
+      dealCard(level);
+      return;
+    }
+    QList<QQuickItem*> actions =
+        shownNamed(level, [](const QString& n) { return n.startsWith(QLatin1String("actionNode")); });
+    // At the end of a line (an action chosen into a showdown or a fold), or
+    // now and then anywhere: back up the path by clicking an earlier level.
+    // by clicking an action of an earlier level.
+    if (actions.isEmpty() || level->property("selection").toInt() >= 0 || m_random.bounded(8U) == 0) {
+      const int levels = level->property("levelIndex").toInt();
+      if (levels == 0) return;
+      QObject* earlier = findNamed(m_page, QStringLiteral("treeLevel%1").arg(m_random.bounded(levels)));
+      actions = earlier ? shownNamed(earlier, [](const QString& n) { return n.startsWith(QLatin1String("actionNode")); })
+                        : QList<QQuickItem*>{};
+      if (actions.isEmpty()) return;
+    }
+    click(actions.at(static_cast<int>(m_random.bounded(static_cast<quint32>(actions.size())))));
+  }
+
+  void dealCard(QQuickItem* level) {
+    auto* chance = qobject_cast<QQuickItem*>(findNamed(level, QStringLiteral("chanceNode")));
+    if (!chance) return;
+    click(chance);
+    settle(120);
+    QQuickWindow* window = chance->window();
+    const QList<QQuickItem*> cards = shownNamed(window, [](const QString& n) {
+      return n.startsWith(QLatin1String("chanceCard_"));
+    });
+    QList<QQuickItem*> dealable;
+    for (QQuickItem* c : cards)
+      if (!c->property("disabled").toBool()) dealable.append(c);
+    if (dealable.isEmpty()) return;
+    click(dealable.at(static_cast<int>(m_random.bounded(static_cast<quint32>(dealable.size())))));
+  }
+
+  void clickAny(const QString& prefix) {
+    const QList<QQuickItem*> items =
+        shownNamed(m_page, [&](const QString& n) { return n.startsWith(prefix); });
+    if (!items.isEmpty()) click(items.at(static_cast<int>(m_random.bounded(static_cast<quint32>(items.size())))));
+  }
+
+  void scrollCombos() {
+    auto* list = qobject_cast<QQuickItem*>(findNamed(m_page, QStringLiteral("handComboList")));
+    if (!list || !list->isVisible()) return;
+    const qreal most = std::max<qreal>(0, list->property("contentHeight").toReal() - list->height());
+    list->setProperty("contentY", most * m_random.bounded(1.0));
+  }
+
+  QObject* m_page;
+  QRandomGenerator m_random;
+  QSet<int> m_seen;
+  int m_views = 0;
+};
+
+}  // namespace window_walk
