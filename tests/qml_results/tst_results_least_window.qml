@@ -7,8 +7,8 @@ import "../qml_shell/spots.js" as Spots
 // The least window, 1100x700, started again and again in French as the
 // program starts (its first size is not always the last): the Results
 // header fits its panel and Exploitability and Hand Details can be reached;
-// in every language then, Home's figures and the Solve summary show their
-// texts whole.
+// in every language then, Home's figures and quick actions and the Solve
+// summary show their texts whole.
 Item {
     id: host
 
@@ -69,6 +69,15 @@ Item {
                 for (var stat of ["handsStat", "accuracyStat", "evLossStat"]) {
                     var caption = named(named(shell, stat), "statCaption")
                     verify(!caption.truncated && caption.contentWidth <= caption.width + 0.5, code + ": " + caption.text)
+                }
+                // The quick actions' texts wrap within their rows.
+                for (var i = 0; i < 3; ++i) {
+                    var row = named(shell, "quickAction" + i)
+                    for (var part of ["quickActionTitle", "quickActionCaption"]) {
+                        var text = named(row, part), bottom = text.mapToItem(row, 0, text.height).y
+                        verify(!text.truncated && text.contentWidth <= text.width + 0.5 && text.contentHeight <= text.height + 0.5
+                               && bottom <= row.height - 8, code + ": " + text.text + ", bottom " + bottom + " of " + row.height)
+                    }
                 }
                 show(shell, 2)
                 for (var name of ["summaryPotStack", "summaryTarget", "summaryRake", "summaryBetSizes"]) {

@@ -49,7 +49,9 @@ Card {
                 required property string modelData
                 objectName: "quickAction" + index
                 Layout.fillWidth: true
-                Layout.preferredHeight: 56
+                // A caption that wraps (a narrow window, a long language)
+                // makes its row taller.
+                Layout.preferredHeight: Math.max(56, rowContent.implicitHeight + 2 * rowContent.anchors.margins)
                 radius: root.theme ? root.theme.radiusSm : 8
                 border.width: 1
                 border.color: root.theme ? root.theme.stroke : "#30363D"
@@ -58,6 +60,7 @@ Card {
                 Behavior on color { ColorAnimation { duration: 150 } }
 
                 RowLayout {
+                    id: rowContent
                     anchors.fill: parent
                     anchors.margins: 12
                     spacing: 12
@@ -73,19 +76,23 @@ Card {
                         Layout.fillWidth: true
                         spacing: 2
                         Text {
+                            objectName: "quickActionTitle"
                             textFormat: Text.PlainText
+                            Layout.fillWidth: true
                             text: row.index === 0 ? qsTr("New Solve") : row.index === 1 ? qsTr("Quick Solve") : qsTr("Import Range")
                             font.pixelSize: 13
                             font.weight: Font.DemiBold
+                            wrapMode: Text.Wrap
                             color: root.theme ? root.theme.text : "#F0F6FC"
                         }
                         Text {
+                            objectName: "quickActionCaption"
                             textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: row.index === 0 ? qsTr("Configure board, ranges, tree")
                                   : row.index === 1 ? qsTr("Use default settings") : qsTr("Load from file")
                             font.pixelSize: 11
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                             color: root.theme ? root.theme.textMuted : "#8B949E"
                         }
                     }
