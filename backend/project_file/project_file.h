@@ -5,14 +5,17 @@
 //
 // Reading: the file is read as a stream, a chunk at a time, and checked;
 // the first value this program would not have written refuses it (a
-// LoadedProject with its failure and fault).
+// LoadedProject with its failure and fault), and so does a result that is
+// not the one whose digest the file holds (file_digest.h): it was changed
+// after it was saved.
 //
 // Writing: the text is written from a snapshot of what is saved. The
 // snapshot shares the controller's data (implicitly shared containers and
 // the immutable node tables), so taking it is cheap on the GUI thread; the
 // text, which runs to hundreds of megabytes for a large tree, is written on
 // another thread as it is produced, a buffer at a time, straight from the
-// node tables and the saved answers: no document of it is ever built.
+// node tables and the saved answers: no document of it is ever built. A file
+// with a result ends with the digest of it.
 #pragma once
 
 #include <QString>
