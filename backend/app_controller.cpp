@@ -114,9 +114,18 @@ QString AppController::appDir() const { return QCoreApplication::applicationDirP
 // ---------------------------------------------------------------------------
 // Memory figures
 
+QString AppController::formatMemoryMegabytes(quint64 bytes) {
+  constexpr quint64 kMiB = quint64(1) << 20;
+  // A figure above zero never reads 0 MB.
+  return QStringLiteral("%1 MB").arg(std::max<quint64>(1, bytes / kMiB + (bytes % kMiB >= kMiB / 2)));
+}
+
 QString AppController::formatMemoryBytes(quint64 bytes) {
   if (bytes == 0) return emDash();
   const double gib = static_cast<double>(bytes) / 1073741824.0;
+  // A figure that would read "0.0 GB" (a small spot's solve) is given to
+  // the megabyte.
+  if (gib < 0.05) return formatMemoryMegabytes(bytes);
   const int decimals = gib < 10.0 ? 1 : 0;
   return QStringLiteral("%1 GB").arg(QString::number(gib, 'f', decimals));
 }
@@ -124,9 +133,7 @@ QString AppController::formatMemoryBytes(quint64 bytes) {
 std::pair<QString, QString> AppController::formatMemoryFigures(quint64 needed, quint64 available) {
   std::pair<QString, QString> figures{formatMemoryBytes(needed), formatMemoryBytes(available)};
   if (figures.first != figures.second || needed == available) return figures;
-  constexpr quint64 kMiB = quint64(1) << 20;
-  const auto mib = [](quint64 bytes) { return QStringLiteral("%1 MB").arg(bytes / kMiB + (bytes % kMiB >= kMiB / 2)); };
-  return {mib(needed), mib(available)};
+  return {formatMemoryMegabytes(needed), formatMemoryMegabytes(available)};
 }
 
 quint64 AppController::effectiveAvailableMemoryBytes() const {

@@ -244,8 +244,11 @@ class AppController : public QObject {
   // --- helpers shared with the tests ---
   // The answers the Results page holds (of the nodes looked at) and their room.
   const results::AnswerStore& resultAnswers() const { return m_answers; }
-  // "%1 GB" in units of 2^30 (one decimal below 10, none from 10), "—" for 0.
+  // "%1 GB" in units of 2^30 (one decimal below 10, none from 10), "—" for 0;
+  // a figure that would read "0.0 GB" as formatMemoryMegabytes words it.
   static QString formatMemoryBytes(quint64 bytes);
+  // "%1 MB" in units of 2^20, rounded, at least 1.
+  static QString formatMemoryMegabytes(quint64 bytes);
   // What a refusal needs and what is available, as formatMemoryBytes words
   // them, or to the megabyte ("1444 MB") where that words both alike.
   static std::pair<QString, QString> formatMemoryFigures(quint64 needed, quint64 available);

@@ -36,6 +36,11 @@ TEST(ControllerCoreTest, MemoryTextsUseGigabytesWithOneDecimalBelowTen) {
   EXPECT_EQ(AppController::formatMemoryBytes(10 * kGiB - 1024), "10.0 GB");
   EXPECT_EQ(AppController::formatMemoryBytes(kGiB / 2), "0.5 GB");
   EXPECT_EQ(AppController::formatMemoryBytes(64 * kGiB + 700 * (kGiB / 1024)), "65 GB");
+  // A figure that would read "0.0 GB" is given in megabytes.
+  constexpr quint64 kMiB = quint64(1) << 20;
+  const std::pair<quint64, const char*> small[] = {
+      {kGiB / 20 - 1, "51 MB"}, {kGiB / 20 + 1, "0.1 GB"}, {30 * kMiB + kMiB / 2, "31 MB"}, {12 * kMiB, "12 MB"}, {1, "1 MB"}};
+  for (const auto& [bytes, text] : small) EXPECT_EQ(AppController::formatMemoryBytes(bytes), QLatin1String(text)) << bytes;
 }
 
 TEST(ControllerCoreTest, SystemFiguresAreKnownAndConsistent) {
