@@ -2,7 +2,8 @@
 # Exit codes of what runs from a shell: a refused spot fails the memory bench (a measured one
 # does not), and so does one too large to be solved under the memory offered; the solve bench
 # refuses a spot the program's memory gate refuses, unless told to ignore the gate; run-app.sh
-# without a display says so and fails before it builds anything.
+# without a display says so and fails before it builds anything; the window closed under X
+# during a solve ends cleanly.
 #   exit_codes.sh MEMORY_ESTIMATE_BENCH SOURCE_DIR [SOLVE_BENCH]
 # VELMORA_SANITIZED set (a sanitizer's build): the cases under an address-space limit are skipped.
 set -uo pipefail
@@ -19,6 +20,16 @@ expect() {
   [ "$status" -eq "$code" ] && grep -qE "$pattern" <<<"$output" && return
   failed=$((failed + 1))
   printf 'FAILED: %s: exit %s (expected %s)\n%s\n' "$name" "$status" "$code" "$(tail -n 20 <<<"$output")" >&2
+}
+
+# shunning PATTERN COMMAND...: COMMAND's output and exit code, or 1 when a line matches PATTERN.
+shunning() {
+  local pattern=$1 output status
+  shift
+  output=$("$@" 2>&1); status=$?
+  printf '%s\n' "$output"
+  grep -qE "$pattern" <<<"$output" && return 1
+  return "$status"
 }
 
 run=("$1" --no-latency --iterations 1)
@@ -45,6 +56,16 @@ else
     expect "solve bench told to ignore the gate" 0 "^memory gate ignored: " \
       limited 430000 "${gate[@]}" --ignore-memory-gate
   fi
+fi
+# The window closed under X during a solve: no binding reads the controller as the program ends,
+# and in a sanitizer's build nothing the system's libraries keep reads as a leak (the exit code).
+stall=$(dirname "$1")/gui_stall_bench
+if [ -x "$stall" ] && command -v xvfb-run >/dev/null; then
+  expect "the window closed under X during a solve" 0 "^window closed .* objects gone" \
+    shunning "TypeError|LeakSanitizer" xvfb-run -a -s "-screen 0 1600x1000x24" \
+    env QT_QPA_PLATFORM=xcb "$stall" "$river" --close-after 1000
+else
+  echo "skipped: the window closed under X (needs xvfb-run and gui_stall_bench)"
 fi
 expect "run-app.sh without a display" 1 "^No display was found" \
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash "$2/scripts/run-app.sh"
