@@ -43,6 +43,23 @@ TEST(ControllerCoreTest, MemoryTextsUseGigabytesWithOneDecimalBelowTen) {
   for (const auto& [bytes, text] : small) EXPECT_EQ(AppController::formatMemoryBytes(bytes), QLatin1String(text)) << bytes;
 }
 
+// A refusal's two figures: in GB unless they read alike there, then both to the megabyte.
+TEST(ControllerCoreTest, RefusalFiguresThatReadAlikeInGigabytesAreGivenInMegabytes) {
+  constexpr quint64 kMiB = quint64(1) << 20;
+  const struct { quint64 needed, available; const char* want[2]; } cases[] = {
+      {2 * kGiB, kGiB, {"2.0 GB", "1.0 GB"}},
+      {1536 * kMiB, 1534 * kMiB, {"1536 MB", "1534 MB"}},
+      {12 * kGiB + 100 * kMiB, 12 * kGiB, {"12388 MB", "12288 MB"}},
+      {3 * kGiB, 3 * kGiB, {"3.0 GB", "3.0 GB"}},
+      {40 * kMiB, 30 * kMiB, {"40 MB", "30 MB"}},
+  };
+  for (const auto& c : cases) {
+    const auto [needed, available] = AppController::formatMemoryFigures(c.needed, c.available);
+    EXPECT_EQ(needed, QLatin1String(c.want[0])) << c.needed << " " << c.available;
+    EXPECT_EQ(available, QLatin1String(c.want[1])) << c.needed << " " << c.available;
+  }
+}
+
 TEST(ControllerCoreTest, SystemFiguresAreKnownAndConsistent) {
   AppController c;
   EXPECT_GE(c.systemThreadCount(), 1);

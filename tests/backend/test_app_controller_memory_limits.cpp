@@ -193,10 +193,12 @@ TEST(MemoryLimitsTest, ASolveIsLetThroughOnlyWithRoomForWhatFollowsIt) {
   // in whole kB for the machine's figures.
   const quint64 between = (need.solveBytes + (need.totalBytes() - need.solveBytes) / 2) / 1024 * 1024;
   const quint64 enough = (need.totalBytes() + kMiB) / 1024 * 1024;
-  // Short of all of it by less than the figures' rounding in GB: they are told to the megabyte.
+  // Short of all of it by 2 MB: the figures are told to the megabyte (this spot's are below
+  // what reads 0.1 GB; a larger spot's would read alike in GB).
   const quint64 justShort = (need.totalBytes() - 2 * kMiB) / 1024 * 1024;
-  ASSERT_EQ(AppController::formatMemoryBytes(justShort), AppController::formatMemoryBytes(need.totalBytes()));
   const auto inMB = [](quint64 bytes) { return QString::number((bytes + kMiB / 2) / kMiB) + " MB"; };
+  ASSERT_EQ(AppController::formatMemoryFigures(need.totalBytes(), justShort),
+            std::make_pair(inMB(need.totalBytes()), inMB(justShort)));
   const auto group = [](quint64 room) {
     return QList<std::pair<QString, QByteArray>>{
         {"groups", "0::/app\n"}, {"app/memory.max", num(4 * kGiB)}, {"app/memory.current", num(4 * kGiB - room)}};

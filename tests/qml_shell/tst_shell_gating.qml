@@ -381,7 +381,7 @@ Item {
             triggerSpy.wait(2000)
             estimateSpy.wait(15000)
             verify(appController.solveRequiredMemoryBytes > 0)
-            verify(/^\d+(\.\d)? GB$/.test(appController.solveRequiredMemoryText),
+            verify(/^(\d+(\.\d)? GB|[1-9]\d* MB)$/.test(appController.solveRequiredMemoryText),
                    appController.solveRequiredMemoryText)
             tryCompare(shell, "canSolve", true, 5000)
         }
