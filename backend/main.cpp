@@ -7,6 +7,7 @@
 #include "backend/log_handler.h"
 #include "backend/platform/memory_limits.h"
 #include "backend/update_manager.h"
+#include "backend/window/scene_graph_choice.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -63,6 +64,8 @@ int main(int argc, char* argv[]) {
   // Numbers are read and written with a point whatever the user's locale:
   // the application object has just applied the environment's locale.
   std::setlocale(LC_NUMERIC, "C");
+  // Before the window exists: the renderer that will draw it.
+  const velmora_window::SceneGraphChoice sceneGraph = velmora_window::chooseSceneGraph();
 
   QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Velmora/qml/assets/Caldirune_logo.png")));
   QCoreApplication::setOrganizationName(QStringLiteral("Caldirune"));
@@ -99,6 +102,7 @@ int main(int argc, char* argv[]) {
     qInfo() << "cwd=" << QDir::currentPath();
     qInfo() << "log=" << logPath;
     qInfo() << "QuickControlsStyle=" << QQuickStyle::name();
+    qInfo() << "Scene graph:" << sceneGraph.reason;
   }
 
   QGuiApplication::setQuitOnLastWindowClosed(true);

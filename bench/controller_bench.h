@@ -33,6 +33,9 @@ inline bool runUntil(const std::function<bool()>& done, qint64 timeoutMs) {
   while (!done()) {
     if (t.elapsed() > timeoutMs) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Outside exec() nothing deletes what deleteLater() left; the event
+    // loop of the program does, so the bench does too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   return true;
 }

@@ -23,6 +23,7 @@
 #include "bench/controller_bench.h"
 #include "backend/language_manager.h"
 #include "backend/update_manager.h"
+#include "backend/window/scene_graph_choice.h"
 
 namespace window_bench {
 
@@ -76,6 +77,8 @@ struct App {
   UpdateManager updates;
 
   App() {
+    // The renderer the program would choose for this window.
+    velmora_window::chooseSceneGraph();
     installTintedIcons(engine);
     engine.rootContext()->setContextProperty(QStringLiteral("languageManager"), &languageManager);
     engine.rootContext()->setContextProperty(QStringLiteral("appController"), &controller);

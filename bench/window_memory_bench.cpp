@@ -8,11 +8,13 @@
 // xcb platform under an X server (the one given by DISPLAY, else an Xvfb it
 // starts itself) beside the same walk offscreen.
 //
-//   window_memory_bench [--stack N] [--threads N] [--iterations N] [--steps N]
+//   window_memory_bench [--stack N] [--threads N] [--iterations N] [--nodes N]
 //                       [--seed N] [--run-on xcb|offscreen] [--save-open N]
 //
+// The walk goes on until --nodes distinct nodes were looked at. Each line
+// gives the live QObjects too, and the end the classes whose count grew.
 // --save-open N: after the walk, save the project, open it over the shown
-// result, walk N more steps and save again, as a user keeps working; each
+// result, look at N more nodes and save again, as a user keeps working; each
 // step's figures are printed. With --run-on the walk runs once, in this
 // process, on that platform (the parent runs each in a child process).
 // The exit code is 0 when every step of every run completed.
@@ -26,14 +28,13 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <malloc.h>
-
 #include <cstdio>
 
 #include "backend/results/answer_store.h"
 #include "bench/controller_bench.h"
 #include "bench/window_bench.h"
 #include "bench/window_walk.h"
+#include "bench/live_objects.h"
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -45,123 +46,105 @@ using window_bench::findNamed;
 using window_bench::runUntil;
 using window_bench::settle;
 
+// A walk that finds no new node in this many clicks a node ends.
+constexpr int kStepsPerNode = 25;
+
 double mib(long long bytes) { return static_cast<double>(bytes) / 1048576.0; }
 
 struct Options {
   int stack = 300;
   int threads = 3;
   int iterations = 2;
-  int steps = 1000;
+  int nodes = 1000;
   int saveOpenSteps = 0;
   quint32 seed = 7;
 };
 
-QQuickItem* fieldWithKey(QObject* root, const char* key) {
-  QList<QObject*> queue{root};
-  while (!queue.isEmpty()) {
-    QObject* o = queue.takeFirst();
-    if (o->property("key").toString() == QLatin1String(key)) return qobject_cast<QQuickItem*>(o);
-    if (auto* item = qobject_cast<QQuickItem*>(o))
-      for (QQuickItem* child : item->childItems()) queue.append(child);
-  }
-  return nullptr;
-}
-
-// Quick Solve with the stack typed in, started with F5, run to its end.
-bool solveAsAUser(App& app, QQuickWindow* window, QObject* shell, const Options& o) {
-  auto* quick = qobject_cast<QQuickItem*>(findNamed(app.root(), QStringLiteral("quickAction1")));
-  if (!quick) return false;
-  window_walk::click(quick);
-  settle(500);
-  QQuickItem* stack = fieldWithKey(findNamed(app.root(), QStringLiteral("projectPage")), "effectiveStack");
-  if (!stack) return false;
-  window_walk::click(stack);
-  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-  for (const QChar ch : QString::number(o.stack)) QTest::keyClick(window, ch.toLatin1());
-  QTest::keyClick(window, Qt::Key_Tab);
-  // The thread count and the budget are the Solve page's choices; set as
-  // the page's own controls set them.
-  shell->setProperty("threadCount", o.threads);
-  shell->setProperty("maxIterations", o.iterations);
-  shell->setProperty("targetExploitability", 0.0);
-  AppController& c = app.controller;
-  if (!runUntil([&] { return shell->property("canSolve").toBool(); }, 120000)) {
-    std::fprintf(stderr, "the spot is not ready to solve: %s\n", qPrintable(c.solveRequiredMemoryText()));
-    return false;
-  }
-  QTest::keyClick(window, Qt::Key_F5);
-  if (!runUntil([&] { return c.running(); }, 10000)) return false;
-  return runUntil([&] { return !c.running(); }, 3600000) && c.resultIterations() > 0;
-}
-
+// Each figure is the window's settled resident size (its script garbage
+// collected, the heap's free pages handed back): what it keeps.
 class Report {
  public:
-  explicit Report(long long base) : m_base(base) {}
+  Report(App& app, long long base) : m_app(app), m_base(base) {}
   void line(const char* what, const window_walk::Walk& walk) {
-    const long long now = statusBytes("VmRSS");
-    std::printf("   %-22s %5d views %5d nodes  resident %8.1f MiB (+%7.1f over the base)\n", what, walk.views(),
-                walk.distinct(), mib(now), mib(now - m_base));
+    const long long now = window_walk::settledResident(m_app);
+    std::printf("   %-20s %5d views %5d nodes  resident %8.1f MiB (+%7.1f over the base)  %6d live objects\n", what,
+                walk.views(), walk.distinct(), mib(now), mib(now - m_base), live_objects::count());
     std::fflush(stdout);
+  }
+  // Growth per 100 nodes from the 100th node looked at (the pages' first
+  // drawings and the answers' room are filled by then) to the last.
+  void noteAt100(const window_walk::Walk& walk) {
+    if (m_at100 == 0 && walk.distinct() >= 100) {
+      m_at100 = window_walk::settledResident(m_app);
+      m_nodesAt100 = walk.distinct();
+    }
+  }
+  void summary(const window_walk::Walk& walk) {
+    const int nodes = walk.distinct() - m_nodesAt100;
+    if (m_at100 == 0 || nodes <= 0) return;
+    std::printf("   growth past the first 100 nodes: %.2f MiB per 100 nodes (%d nodes)\n",
+                mib(window_walk::settledResident(m_app) - m_at100) * 100.0 / nodes, nodes);
   }
 
  private:
+  App& m_app;
   long long m_base;
+  long long m_at100 = 0;
+  int m_nodesAt100 = 0;
 };
 
-bool walkFor(window_walk::Walk& walk, int steps, Report& report) {
-  int lastReported = walk.views();
-  for (int i = 0; i < steps; ++i) {
+// Walks until `nodes` more distinct nodes were looked at (or `maxSteps`
+// clicks), a line every 100 nodes.
+void walkFor(window_walk::Walk& walk, int nodes, int maxSteps, Report& report) {
+  const int until = walk.distinct() + nodes;
+  int lastReported = walk.distinct();
+  for (int i = 0; i < maxSteps && walk.distinct() < until; ++i) {
     walk.step(90);
-    if (walk.views() - lastReported >= 100) {
-      lastReported = walk.views();
+    report.noteAt100(walk);
+    if (walk.distinct() - lastReported >= 100) {
+      lastReported = walk.distinct();
       report.line("walk", walk);
     }
   }
-  return true;
 }
 
 int runOne(const Options& o) {
   QTemporaryDir tmp;
   App app;
-  auto* window = qobject_cast<QQuickWindow*>(app.root());
-  QObject* home = window ? findNamed(window, QStringLiteral("homePage")) : nullptr;
-  QObject* shell = home ? window_bench::shellOf(home) : nullptr;
+  QQuickWindow* window = window_walk::showWindow(app);
+  QObject* shell = window ? window_bench::shellOf(findNamed(window, QStringLiteral("homePage"))) : nullptr;
   if (!shell) {
     std::fprintf(stderr, "the window did not load\n");
     return 2;
   }
-  window->resize(1600, 1000);
-  // Keys go to the active window, as on a desktop (Xvfb has no window
-  // manager to make it active).
-  window->requestActivate();
-  QTest::qWaitForWindowActive(window, 5000);
-  settle(1500);
-  std::printf("== %s, %s: Quick Solve, stack %d, %d threads, %d iterations; %d steps from seed %u\n",
+  std::printf("== %s, %s: Quick Solve, stack %d, %d threads, %d iterations; %d nodes from seed %u\n",
               qPrintable(QGuiApplication::platformName()),
               qPrintable(window->rendererInterface() ? QStringLiteral("scene graph %1").arg(window->rendererInterface()->graphicsApi())
                                                       : QString()),
-              o.stack, o.threads, o.iterations, o.steps, o.seed);
-  if (!solveAsAUser(app, window, shell, o)) {
+              o.stack, o.threads, o.iterations, o.nodes, o.seed);
+  if (!window_walk::solveAsAUser(app, window, shell, o.stack, o.threads, o.iterations)) {
     std::fprintf(stderr, "the solve did not end with a result: %s\n", qPrintable(app.controller.statusText()));
     return 2;
   }
-  QTest::keyClick(window, Qt::Key_4, Qt::ControlModifier);
-  if (!runUntil([&] { return shell->property("navIndex").toInt() == 3; }, 10000)) return 2;
-  settle(1500);
-  app.engine.collectGarbage();
-  settle(300);
-  malloc_trim(0);
-  const long long base = statusBytes("VmRSS");
+  QObject* page = window_walk::toResults(window, shell);
+  if (!page) return 2;
+  const long long base = window_walk::settledResident(app);
+  const std::map<std::string, int> before = live_objects::byClass();
   std::printf("   Results page shown: resident %.1f MiB (the base)\n", mib(base));
-  QObject* page = findNamed(window, QStringLiteral("resultsPage"));
   window_walk::Walk walk(page, o.seed);
-  Report report(base);
-  walkFor(walk, o.steps, report);
+  Report report(app, base);
+  walkFor(walk, o.nodes, o.nodes * kStepsPerNode, report);
   report.line("walk done", walk);
   const results::AnswerStore& answers = app.controller.resultAnswers();
   std::printf("   the answers held take %.2f MiB of their room of %.2f MiB\n", mib(static_cast<long long>(answers.bytes())),
               mib(static_cast<long long>(answers.room())));
-  if (qEnvironmentVariableIsSet("WALK_HARD_EXIT")) std::_Exit(0);
+  report.summary(walk);
+  for (const auto& [name, n] : live_objects::byClass()) {
+    const auto was = before.find(name);
+    const int then = was == before.end() ? 0 : was->second;
+    if (n - then > 20) std::printf("   more live %s: %d -> %d\n", name.c_str(), then, n);
+  }
+  std::fflush(stdout);
   if (o.saveOpenSteps <= 0) return 0;
 
   QObject* homePage = findNamed(window, QStringLiteral("homePage"));
@@ -183,7 +166,7 @@ int runOne(const Options& o) {
   settle(1000);
   report.line(opened ? "opened" : "OPEN FAILED", walk);
   if (!opened) return 1;
-  walkFor(walk, o.saveOpenSteps, report);
+  walkFor(walk, o.saveOpenSteps, o.saveOpenSteps * kStepsPerNode, report);
   report.line("walk after the open", walk);
   return save("saved again") ? 0 : 1;
 }
@@ -218,7 +201,7 @@ class OwnXServer {
 
 int main(int argc, char* argv[]) {
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg || qEnvironmentVariableIsSet("WALK_LOG_ALL")) std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
   });
   // The platform is chosen before the application exists: look for it by hand.
   QString platform;
@@ -226,6 +209,7 @@ int main(int argc, char* argv[]) {
     if (qstrcmp(argv[i], "--run-on") == 0) platform = QString::fromLocal8Bit(argv[i + 1]);
   if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
   window_bench::beforeApp();
+  live_objects::Counting counting;
   QGuiApplication app(argc, argv);
   window_bench::nameApp("window_memory_bench");
 
@@ -237,16 +221,16 @@ int main(int argc, char* argv[]) {
   number("stack", "Effective Stack typed into Quick Solve's spot", "300");
   number("threads", "solver threads", "3");
   number("iterations", "iteration budget", "2");
-  number("steps", "clicks of the walk", "1000");
+  number("nodes", "distinct nodes looked at", "1000");
   number("seed", "seed of the walk", "7");
-  number("save-open", "steps walked after a save and an open (0: none)", "0");
+  number("save-open", "nodes looked at after a save and an open (0: none)", "0");
   parser.addOption({QStringLiteral("run-on"), QStringLiteral("run once on this platform (xcb or offscreen)"), QStringLiteral("NAME")});
   parser.process(app);
   Options o;
   o.stack = parser.value(QStringLiteral("stack")).toInt();
   o.threads = parser.value(QStringLiteral("threads")).toInt();
   o.iterations = parser.value(QStringLiteral("iterations")).toInt();
-  o.steps = parser.value(QStringLiteral("steps")).toInt();
+  o.nodes = parser.value(QStringLiteral("nodes")).toInt();
   o.seed = parser.value(QStringLiteral("seed")).toUInt();
   o.saveOpenSteps = parser.value(QStringLiteral("save-open")).toInt();
   if (parser.isSet(QStringLiteral("run-on"))) return runOne(o);

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -64,12 +66,89 @@ inline void click(QQuickItem* item) {
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
 }
 
+// The program's window at a desktop's size and made active, as a window
+// manager would (Xvfb has none), so that keys reach it; null when it did
+// not load.
+inline QQuickWindow* showWindow(window_bench::App& app) {
+  auto* window = qobject_cast<QQuickWindow*>(app.root());
+  if (!window) return nullptr;
+  window->resize(1600, 1000);
+  window->requestActivate();
+  QTest::qWaitForWindowActive(window, 5000);
+  settle(1500);
+  return window;
+}
+
+// Ctrl+4 to the Results page, as a user goes there once a solve is done;
+// the page once it shows, else null.
+inline QObject* toResults(QQuickWindow* window, QObject* shell) {
+  QTest::keyClick(window, Qt::Key_4, Qt::ControlModifier);
+  if (!window_bench::runUntil([&] { return shell->property("navIndex").toInt() == 3; }, 10000)) return nullptr;
+  settle(1500);
+  return findNamed(window, QStringLiteral("resultsPage"));
+}
+
+// The resident size once the script garbage is collected and the heap's
+// free pages are handed back: a figure that moves with what is kept only.
+inline long long settledResident(window_bench::App& app) {
+  app.engine.collectGarbage();
+  settle(300);
+  malloc_trim(0);
+  return controller_bench::statusBytes("VmRSS");
+}
+
+inline QQuickItem* fieldWithKey(QObject* root, const char* key) {
+  QList<QObject*> queue{root};
+  while (!queue.isEmpty()) {
+    QObject* o = queue.takeFirst();
+    if (o->property("key").toString() == QLatin1String(key)) return qobject_cast<QQuickItem*>(o);
+    if (auto* item = qobject_cast<QQuickItem*>(o))
+      for (QQuickItem* child : item->childItems()) queue.append(child);
+  }
+  return nullptr;
+}
+
+// Quick Solve with the stack typed in, started with F5, run to its end.
+inline bool solveAsAUser(window_bench::App& app, QQuickWindow* window, QObject* shell, int effectiveStack,
+                         int threads, int iterations) {
+  auto* quick = qobject_cast<QQuickItem*>(findNamed(app.root(), QStringLiteral("quickAction1")));
+  if (!quick) return false;
+  click(quick);
+  settle(500);
+  QQuickItem* stack = fieldWithKey(findNamed(app.root(), QStringLiteral("projectPage")), "effectiveStack");
+  if (!stack) return false;
+  click(stack);
+  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+  for (const QChar ch : QString::number(effectiveStack)) QTest::keyClick(window, ch.toLatin1());
+  QTest::keyClick(window, Qt::Key_Tab);
+  // The thread count and the budget are the Solve page's choices; set as
+  // the page's own controls set them.
+  shell->setProperty("threadCount", threads);
+  shell->setProperty("maxIterations", iterations);
+  shell->setProperty("targetExploitability", 0.0);
+  AppController& c = app.controller;
+  if (!window_bench::runUntil([&] { return shell->property("canSolve").toBool(); }, 120000)) {
+    std::fprintf(stderr, "the spot is not ready to solve: %s\n", qPrintable(c.solveRequiredMemoryText()));
+    return false;
+  }
+  QTest::keyClick(window, Qt::Key_F5);
+  if (!window_bench::runUntil([&] { return c.running(); }, 10000)) return false;
+  return window_bench::runUntil([&] { return !c.running(); }, 3600000) && c.resultIterations() > 0;
+}
+
 class Walk {
  public:
   Walk(QObject* resultsPage, quint32 seed) : m_page(resultsPage), m_random(seed) {}
 
   int node() const { return m_page->property("currentNodeIndex").toInt(); }
   int views() const { return m_views; }
+
+  // Back to the root with no hand class chosen, as the page first showed.
+  void backToRoot() {
+    QMetaObject::invokeMethod(m_page, "navigateToBreadcrumb", Q_ARG(QVariant, QVariant(0)));
+    m_page->setProperty("selectedHandClass", QString());
+    settle(500);
+  }
   int distinct() const { return static_cast<int>(m_seen.size()); }
 
   // One step: most often down the tree (or back up from its end), else a
@@ -83,9 +162,7 @@ class Walk {
     else if (pick < 90) clickAny(QStringLiteral("bucketRow"));
     else scrollCombos();
     settle(settleMs);
-    if (qEnvironmentVariableIsSet("WALK_RELEASE")) { qobject_cast<QQuickItem*>(m_page)->window()->releaseResources(); settle(20); }
     const int after = node();
-    if (qEnvironmentVariableIsSet("WALK_TRACE")) std::fprintf(stderr, "step %u: %d -> %d\n", pick, before, after);
     if (after != before) {
       ++m_views;
       m_seen.insert(after);
@@ -108,8 +185,8 @@ class Walk {
     QList<QQuickItem*> actions =
         shownNamed(level, [](const QString& n) { return n.startsWith(QLatin1String("actionNode")); });
     // At the end of a line (an action chosen into a showdown or a fold), or
-    // now and then anywhere: back up the path by clicking an earlier level.
-    // by clicking an action of an earlier level.
+    // now and then anywhere: back up the path by clicking an action of an
+    // earlier level.
     if (actions.isEmpty() || level->property("selection").toInt() >= 0 || m_random.bounded(8U) == 0) {
       const int levels = level->property("levelIndex").toInt();
       if (levels == 0) return;

@@ -1,0 +1,60 @@
+#include "backend/window/scene_graph_choice.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QStringList>
+
+namespace velmora_window {
+
+QString openGlRenderer() {
+  QOpenGLContext context;
+  if (!context.create()) return {};
+  QOffscreenSurface surface;
+  surface.setFormat(context.format());
+  surface.create();
+  if (!surface.isValid() || !context.makeCurrent(&surface)) return {};
+  const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+  QString renderer = name ? QString::fromLatin1(name) : QString();
+  context.doneCurrent();
+  return renderer;
+}
+
+bool isProcessorRasterizer(const QString& glRenderer) {
+  static const QStringList kNames{QStringLiteral("llvmpipe"), QStringLiteral("softpipe"), QStringLiteral("swrast"),
+                                  QStringLiteral("software rasterizer"), QStringLiteral("lavapipe")};
+  for (const QString& name : kNames)
+    if (glRenderer.contains(name, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+SceneGraphChoice chooseSceneGraph() {
+  SceneGraphChoice choice;
+  if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
+    choice.reason = QStringLiteral("the renderer set in the environment");
+    return choice;
+  }
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+    choice.reason = QStringLiteral("Qt's choice on the %1 platform").arg(platform);
+    return choice;
+  }
+  const QString renderer = openGlRenderer();
+  if (renderer.isEmpty()) {
+    choice.reason = QStringLiteral("Qt's choice: no OpenGL context could be made");
+    return choice;
+  }
+  if (!isProcessorRasterizer(renderer)) {
+    choice.reason = QStringLiteral("OpenGL on %1").arg(renderer);
+    return choice;
+  }
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  choice.software = true;
+  choice.reason = QStringLiteral("software: OpenGL would draw on the processor (%1)").arg(renderer);
+  return choice;
+}
+
+}  // namespace velmora_window

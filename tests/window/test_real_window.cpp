@@ -1,0 +1,91 @@
+// The program's window as users run it, on an X server: which renderer
+// draws it, and that looking at many result nodes keeps no more than
+// looking at a few.
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <gtest/gtest.h>
+
+#include "backend/window/scene_graph_choice.h"
+#include "bench/live_objects.h"
+#include "bench/window_walk.h"
+
+namespace {
+
+using velmora_window::isProcessorRasterizer;
+
+TEST(SceneGraphChoiceTest, RasterizersOnTheProcessorAreKnownByTheirRendererName) {
+  const struct {
+    const char* renderer;
+    bool onProcessor;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Software Rasterizer", true},
+      {"Mesa X11 swrast", true},
+      // A GPU driver built with LLVM names it too.
+      {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+      {"", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(isProcessorRasterizer(QString::fromLatin1(c.renderer)), c.onProcessor) << c.renderer;
+}
+
+// Live objects of a class beyond what there were: the classes that grew.
+// A Behavior makes its animation when it first runs (a matrix cell or a
+// card first hovered): those are held to one a Behavior instead.
+std::string grown(const std::map<std::string, int>& before, const std::map<std::string, int>& after, int allowed) {
+  std::string out;
+  const auto count = [&](const char* name) {
+    const auto it = after.find(name);
+    return it == after.end() ? 0 : it->second;
+  };
+  if (count("QQuickNumberAnimation") > count("QQuickBehavior") + allowed) out += "animations beyond the Behaviors; ";
+  for (const auto& [name, n] : after) {
+    if (name == "QQuickNumberAnimation") continue;
+    const auto was = before.find(name);
+    const int then = was == before.end() ? 0 : was->second;
+    if (n - then > allowed) out += name + " " + std::to_string(then) + " -> " + std::to_string(n) + "; ";
+  }
+  return out;
+}
+
+TEST(RealWindowTest, LookingAtManyNodesKeepsNoMoreThanLookingAtAFew) {
+  window_bench::App app;
+  QQuickWindow* window = window_walk::showWindow(app);
+  ASSERT_NE(window, nullptr);
+  const QString renderer = velmora_window::openGlRenderer();
+  if (isProcessorRasterizer(renderer)) {
+    EXPECT_EQ(window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software)
+        << "OpenGL here is " << renderer.toStdString();
+  }
+  QObject* shell = window_bench::shellOf(window_bench::findNamed(window, QStringLiteral("homePage")));
+  ASSERT_NE(shell, nullptr);
+  ASSERT_TRUE(window_walk::solveAsAUser(app, window, shell, 60, 2, 2));
+  QObject* page = window_walk::toResults(window, shell);
+  ASSERT_NE(page, nullptr);
+
+  // A few nodes: the pages' first drawings, the chance picker, the lists.
+  window_walk::Walk walk(page, 11);
+  const auto walkTo = [&](int nodes) {
+    for (int i = 0; i < nodes * 25 && walk.distinct() < nodes; ++i) walk.step(60);
+  };
+  walkTo(15);
+  walk.backToRoot();
+  const long long fewBytes = window_walk::settledResident(app);
+  const auto fewObjects = live_objects::byClass();
+  walkTo(60);
+  ASSERT_GE(walk.distinct(), 50) << "the walk found too few nodes";
+  walk.backToRoot();
+  const long long manyBytes = window_walk::settledResident(app);
+  // Back where it was: items, images and textures are objects, and none is
+  // kept for the nodes looked at since (a class may grow by the few its
+  // items make on first use).
+  EXPECT_EQ(grown(fewObjects, live_objects::byClass(), 20), "");
+  // Where the window keeps what each node draws, 45 nodes take tens of MiB.
+  EXPECT_LT(manyBytes - fewBytes, 12LL << 20) << walk.distinct() << " nodes";
+}
+
+}  // namespace
