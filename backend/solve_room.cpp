@@ -29,7 +29,7 @@ constexpr std::uint64_t kFileBytesPerAnswerByte = 19;
 constexpr std::uint64_t kFileFixedBytes = 64 << 10;
 
 // Measured with follow_up_memory_bench (4 threads, 50 nodes looked at, the
-// window offscreen):
+// window offscreen and on xcb under Xvfb):
 // - the QML forms of the node shown (its combos, strategy and both seats'
 //   combos as variant maps), about 1 KiB a hand of both seats;
 constexpr std::uint64_t kShownBytesPerHand = 1024;
@@ -41,8 +41,9 @@ constexpr std::uint64_t kPageBytesPerNode = 32;
 //   beside the estimate (6 to 9 MiB on river.json and turn.json, after the
 //   start-up's script garbage is collected: the figure moves by a MiB or two
 //   with the heap's layout) and the Results page's own drawing (4 to 5 MiB).
-//   (Offscreen; a window on a display, drawn through its GPU driver, takes
-//   more where it is drawn first.)
+//   The same offscreen and in a window on an X server drawn by the software
+//   renderer (the program's choice where OpenGL would run on the processor):
+//   window_memory_bench takes the real window through 1,000 nodes.
 constexpr std::uint64_t kWindowBytes = 10 * kMiB;
 
 // The node tables: a meta record and an action (one per node on average),

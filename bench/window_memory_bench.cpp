@@ -17,6 +17,8 @@
 // result, look at N more nodes and save again, as a user keeps working; each
 // step's figures are printed. With --run-on the walk runs once, in this
 // process, on that platform (the parent runs each in a child process).
+// --ready-only: type the stack in and tell whether the Setup page calls the
+// spot Ready, with its "Solve RAM" (exit code 0 when Ready, 3 when not).
 // The exit code is 0 when every step of every run completed.
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -58,6 +60,7 @@ struct Options {
   int nodes = 1000;
   int saveOpenSteps = 0;
   quint32 seed = 7;
+  bool readyOnly = false;
 };
 
 // Each figure is the window's settled resident size (its script garbage
@@ -122,6 +125,23 @@ int runOne(const Options& o) {
               qPrintable(window->rendererInterface() ? QStringLiteral("scene graph %1").arg(window->rendererInterface()->graphicsApi())
                                                       : QString()),
               o.stack, o.threads, o.iterations, o.nodes, o.seed);
+  if (o.readyOnly) {
+    if (!window_walk::enterQuickSolve(app, window, shell, o.stack, o.threads, o.iterations)) return 2;
+    const bool ready = window_walk::readyToSolve(shell);
+    std::printf("   stack %d: %s; Solve RAM %s, available %s\n", o.stack, ready ? "Ready" : "not ready",
+                qPrintable(app.controller.solveRequiredMemoryText()),
+                qPrintable(app.controller.effectiveAvailableMemoryText()));
+    return ready ? 0 : 3;
+  }
+  QString solveRam;
+  quint64 solveRamBytes = 0;
+  const auto noteSolveRam = [&] {
+    solveRam = app.controller.solveRequiredMemoryText();
+    solveRamBytes = app.controller.solveRequiredMemoryBytes();
+  };
+  QObject::connect(&app.controller, &AppController::runningChanged, &app.controller, [&] {
+    if (app.controller.running() && solveRamBytes == 0) noteSolveRam();
+  });
   if (!window_walk::solveAsAUser(app, window, shell, o.stack, o.threads, o.iterations)) {
     std::fprintf(stderr, "the solve did not end with a result: %s\n", qPrintable(app.controller.statusText()));
     return 2;
@@ -130,7 +150,8 @@ int runOne(const Options& o) {
   if (!page) return 2;
   const long long base = window_walk::settledResident(app);
   const std::map<std::string, int> before = live_objects::byClass();
-  std::printf("   Results page shown: resident %.1f MiB (the base)\n", mib(base));
+  std::printf("   Results page shown: resident %.1f MiB (the base); Solve RAM was %s (%.1f MiB)\n", mib(base),
+              qPrintable(solveRam), mib(static_cast<long long>(solveRamBytes)));
   window_walk::Walk walk(page, o.seed);
   Report report(app, base);
   walkFor(walk, o.nodes, o.nodes * kStepsPerNode, report);
@@ -168,7 +189,9 @@ int runOne(const Options& o) {
   if (!opened) return 1;
   walkFor(walk, o.saveOpenSteps, o.saveOpenSteps * kStepsPerNode, report);
   report.line("walk after the open", walk);
-  return save("saved again") ? 0 : 1;
+  const bool savedAgain = save("saved again");
+  std::printf("   peak resident %.1f MiB\n", mib(statusBytes("VmHWM")));
+  return savedAgain ? 0 : 1;
 }
 
 // An X server of our own when none is given: Xvfb on a display it picks.
@@ -225,6 +248,7 @@ int main(int argc, char* argv[]) {
   number("seed", "seed of the walk", "7");
   number("save-open", "nodes looked at after a save and an open (0: none)", "0");
   parser.addOption({QStringLiteral("run-on"), QStringLiteral("run once on this platform (xcb or offscreen)"), QStringLiteral("NAME")});
+  parser.addOption({QStringLiteral("ready-only"), QStringLiteral("only tell whether the spot is Ready to solve")});
   parser.process(app);
   Options o;
   o.stack = parser.value(QStringLiteral("stack")).toInt();
@@ -233,6 +257,7 @@ int main(int argc, char* argv[]) {
   o.nodes = parser.value(QStringLiteral("nodes")).toInt();
   o.seed = parser.value(QStringLiteral("seed")).toUInt();
   o.saveOpenSteps = parser.value(QStringLiteral("save-open")).toInt();
+  o.readyOnly = parser.isSet(QStringLiteral("ready-only"));
   if (parser.isSet(QStringLiteral("run-on"))) return runOne(o);
 
   OwnXServer ownServer;

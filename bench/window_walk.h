@@ -108,9 +108,10 @@ inline QQuickItem* fieldWithKey(QObject* root, const char* key) {
   return nullptr;
 }
 
-// Quick Solve with the stack typed in, started with F5, run to its end.
-inline bool solveAsAUser(window_bench::App& app, QQuickWindow* window, QObject* shell, int effectiveStack,
-                         int threads, int iterations) {
+// Quick Solve with the stack typed into the Setup page; the solve's
+// thread count and budget set as the Solve page's own controls set them.
+inline bool enterQuickSolve(window_bench::App& app, QQuickWindow* window, QObject* shell, int effectiveStack,
+                            int threads, int iterations) {
   auto* quick = qobject_cast<QQuickItem*>(findNamed(app.root(), QStringLiteral("quickAction1")));
   if (!quick) return false;
   click(quick);
@@ -121,13 +122,31 @@ inline bool solveAsAUser(window_bench::App& app, QQuickWindow* window, QObject* 
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
   for (const QChar ch : QString::number(effectiveStack)) QTest::keyClick(window, ch.toLatin1());
   QTest::keyClick(window, Qt::Key_Tab);
-  // The thread count and the budget are the Solve page's choices; set as
-  // the page's own controls set them.
   shell->setProperty("threadCount", threads);
   shell->setProperty("maxIterations", iterations);
   shell->setProperty("targetExploitability", 0.0);
+  return true;
+}
+
+// Once the estimate of the spot typed in has landed: whether the Setup page
+// calls it Ready (false also where it is held back by memory).
+inline bool readyToSolve(QObject* shell) {
+  const auto decided = [&] {
+    return shell->property("canSolve").toBool() || shell->property("solveNeedsMoreMemory").toBool();
+  };
+  window_bench::runUntil(decided, 120000);
+  // The estimates of the texts typed on the way (6, 64, 645) may land first.
+  settle(3000);
+  window_bench::runUntil(decided, 120000);
+  return shell->property("canSolve").toBool();
+}
+
+// Quick Solve with the stack typed in, started with F5, run to its end.
+inline bool solveAsAUser(window_bench::App& app, QQuickWindow* window, QObject* shell, int effectiveStack,
+                         int threads, int iterations) {
+  if (!enterQuickSolve(app, window, shell, effectiveStack, threads, iterations)) return false;
   AppController& c = app.controller;
-  if (!window_bench::runUntil([&] { return shell->property("canSolve").toBool(); }, 120000)) {
+  if (!readyToSolve(shell)) {
     std::fprintf(stderr, "the spot is not ready to solve: %s\n", qPrintable(c.solveRequiredMemoryText()));
     return false;
   }
