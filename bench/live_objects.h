@@ -24,8 +24,9 @@ inline QSet<QObject*>& alive() {
   return s;
 }
 
-// Counts while it lives; objects made before are not counted. Made before
-// the application object and gone after it, so that no object outlives it.
+// Counts while it lives; objects made before are not counted. The objects
+// counted should go before it does, or after the process's statics are gone
+// their going would reach the hooks.
 struct Counting {
   Counting();
   ~Counting() { qtHookData[3] = qtHookData[4] = 0; }

@@ -3,12 +3,15 @@
 // looking at a few.
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
 #include "backend/window/scene_graph_choice.h"
 #include "bench/live_objects.h"
 #include "bench/window_walk.h"
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
@@ -53,6 +56,10 @@ std::string grown(const std::map<std::string, int>& before, const std::map<std::
 }
 
 TEST(RealWindowTest, LookingAtManyNodesKeepsNoMoreThanLookingAtAFew) {
+  // Every QObject the window makes is counted; the count stops before the
+  // window goes.
+  live_objects::Counting counting;
+  window_bench::beforeApp();
   window_bench::App app;
   QQuickWindow* window = window_walk::showWindow(app);
   ASSERT_NE(window, nullptr);
