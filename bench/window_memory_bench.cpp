@@ -135,9 +135,11 @@ int runOne(const Options& o) {
   }
   QString solveRam;
   quint64 solveRamBytes = 0;
+  long long atStart = 0;
   const auto noteSolveRam = [&] {
     solveRam = app.controller.solveRequiredMemoryText();
     solveRamBytes = app.controller.solveRequiredMemoryBytes();
+    atStart = statusBytes("VmRSS");
   };
   QObject::connect(&app.controller, &AppController::runningChanged, &app.controller, [&] {
     if (app.controller.running() && solveRamBytes == 0) noteSolveRam();
@@ -190,7 +192,9 @@ int runOne(const Options& o) {
   walkFor(walk, o.saveOpenSteps, o.saveOpenSteps * kStepsPerNode, report);
   report.line("walk after the open", walk);
   const bool savedAgain = save("saved again");
-  std::printf("   peak resident %.1f MiB\n", mib(statusBytes("VmHWM")));
+  const long long peak = statusBytes("VmHWM") - atStart;
+  std::printf("   peak resident %.1f MiB, %.1f MiB over the resident size at the solve's start: Solve RAM / peak %.2f\n",
+              mib(statusBytes("VmHWM")), mib(peak), peak > 0 ? static_cast<double>(solveRamBytes) / peak : 0.0);
   return savedAgain ? 0 : 1;
 }
 
