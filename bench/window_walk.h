@@ -68,13 +68,13 @@ inline void click(QQuickItem* item) {
 
 // The program's window at a desktop's size and made active, as a window
 // manager would (Xvfb has none), so that keys reach it; null when it did
-// not load.
+// not load or could not be made active.
 inline QQuickWindow* showWindow(window_bench::App& app) {
   auto* window = qobject_cast<QQuickWindow*>(app.root());
   if (!window) return nullptr;
   window->resize(1600, 1000);
   window->requestActivate();
-  QTest::qWaitForWindowActive(window, 5000);
+  if (!QTest::qWaitForWindowActive(window, 5000)) return nullptr;
   settle(1500);
   return window;
 }

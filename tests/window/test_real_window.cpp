@@ -92,7 +92,14 @@ TEST(RealWindowTest, LookingAtManyNodesKeepsNoMoreThanLookingAtAFew) {
   // items make on first use).
   EXPECT_EQ(grown(fewObjects, live_objects::byClass(), 20), "");
   // Where the window keeps what each node draws, 45 nodes take tens of MiB.
+  // (A sanitizer holds freed memory back for a while: its resident size
+  // tells nothing of what is kept.)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
   EXPECT_LT(manyBytes - fewBytes, 12LL << 20) << walk.distinct() << " nodes";
+#else
+  (void)manyBytes;
+  (void)fewBytes;
+#endif
 }
 
 }  // namespace
