@@ -1,6 +1,7 @@
 // The program's window as users run it, on an X server: which renderer
 // draws it, and that looking at many result nodes keeps no more than
 // looking at a few.
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtQml/qqmlextensionplugin.h>
@@ -56,10 +57,10 @@ std::string grown(const std::map<std::string, int>& before, const std::map<std::
 }
 
 TEST(RealWindowTest, LookingAtManyNodesKeepsNoMoreThanLookingAtAFew) {
-  // Every QObject the window makes is counted; the count stops before the
-  // window goes.
+  // Every QObject the window makes is counted, until after the window has
+  // gone (it is declared first).
   live_objects::Counting counting;
-  window_bench::beforeApp();
+  QQuickStyle::setStyle(QStringLiteral("Basic"));  // the program's style
   window_bench::App app;
   QQuickWindow* window = window_walk::showWindow(app);
   ASSERT_NE(window, nullptr);
