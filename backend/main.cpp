@@ -7,6 +7,7 @@
 #include "backend/log_handler.h"
 #include "backend/platform/memory_limits.h"
 #include "backend/update_manager.h"
+#include "backend/window/platform_start.h"
 #include "backend/window/scene_graph_choice.h"
 
 #include <QDateTime>
@@ -23,6 +24,7 @@
 
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 // The QML module Velmora is linked in as a static plugin.
@@ -60,7 +62,15 @@ int main(int argc, char* argv[]) {
   velmora_platform::boundAllocatorArenasUnderAddressLimit();
   QQuickStyle::setStyle(QStringLiteral("Basic"));
 
+  // Without a display the window system cannot start: said in one line,
+  // instead of Qt's abort.
+  if (const QString line = velmora_window::missingDisplayLine(argc, argv); !line.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    return velmora_window::kNoDisplayExit;
+  }
+  velmora_window::beginPlatformStart();
   QGuiApplication app(argc, argv);
+  velmora_window::endPlatformStart();
   // Numbers are read and written with a point whatever the user's locale:
   // the application object has just applied the environment's locale.
   std::setlocale(LC_NUMERIC, "C");

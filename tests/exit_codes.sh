@@ -3,8 +3,9 @@
 # does not), and so does one too large to be solved under the memory offered; the solve bench
 # refuses a spot the program's memory gate refuses, unless told to ignore the gate; run-app.sh
 # without a display says so and fails before it builds anything; the window closed under X
-# during a solve ends cleanly.
-#   exit_codes.sh MEMORY_ESTIMATE_BENCH SOURCE_DIR [SOLVE_BENCH]
+# during a solve ends cleanly; the program without a display says so, and where no OpenGL
+# context can be made it opens on the software renderer.
+#   exit_codes.sh MEMORY_ESTIMATE_BENCH SOURCE_DIR [SOLVE_BENCH [PROGRAM]]
 # VELMORA_SANITIZED set (a sanitizer's build): the cases under an address-space limit are skipped.
 set -uo pipefail
 river=$2/bench/spots/river.json scratch=$(mktemp -d) failed=0
@@ -69,4 +70,30 @@ else
 fi
 expect "run-app.sh without a display" 1 "^No display was found" \
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash "$2/scripts/run-app.sh"
+# The program itself: without a display it says so in one line and fails (no abort); where no
+# OpenGL context can be made (a display over the network that refuses indirect GLX) its window
+# is drawn by the software renderer and stays up. A copy of its own, so that its log is ours.
+if [ -n "${4:-}" ]; then
+  program=$scratch/caldirune
+  cp "$4" "$program"
+  user=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache")
+  expect "the program without a display" 1 "^Caldirune needs a graphical display: neither DISPLAY nor WAYLAND_DISPLAY" \
+    shunning "Abort|Reinstall" env -u DISPLAY "${user[@]}" "$program"
+  expect "the program with a display it cannot reach" 1 \
+    "^Caldirune needs a graphical display: could not connect to display :4093 \(DISPLAY is \":4093\"" \
+    shunning "Abort|Reinstall" "${user[@]}" DISPLAY=:4093 "$program"
+  if command -v xvfb-run >/dev/null; then
+    # Up for five seconds (Qt's OpenGL renderer ended it at its first frame), then ended by timeout.
+    up_without_gl() {
+      xvfb-run -a -s "-screen 0 1600x1000x24" "${user[@]}" QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_INDIRECT=1 \
+        timeout -s TERM 5 "$program"
+      local status=$?
+      grep -E "Scene graph|QML loaded|FATAL" "$scratch/caldirune.log"
+      grep -q "QML loaded" "$scratch/caldirune.log" || return 1
+      return "$status"
+    }
+    expect "the program where no OpenGL context can be made" 124 "software: no OpenGL context could be made" \
+      shunning "FATAL" up_without_gl
+  fi
+fi
 [ "$failed" -eq 0 ]

@@ -33,8 +33,13 @@ bool isProcessorRasterizer(const QString& glRenderer) {
 
 SceneGraphChoice chooseSceneGraph() {
   SceneGraphChoice choice;
-  if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
-    choice.reason = QStringLiteral("the renderer set in the environment");
+  QStringList chosen;
+  for (const char* name : {"QT_QUICK_BACKEND", "QSG_RHI_BACKEND"}) {
+    if (!qEnvironmentVariableIsEmpty(name))
+      chosen.append(QStringLiteral("%1=%2").arg(QLatin1String(name), qEnvironmentVariable(name)));
+  }
+  if (!chosen.isEmpty()) {
+    choice.reason = QStringLiteral("the renderer set in the environment (%1)").arg(chosen.join(QStringLiteral(", ")));
     return choice;
   }
   const QString platform = QGuiApplication::platformName();
@@ -43,17 +48,18 @@ SceneGraphChoice chooseSceneGraph() {
     return choice;
   }
   const QString renderer = openGlRenderer();
-  if (renderer.isEmpty()) {
-    choice.reason = QStringLiteral("Qt's choice: no OpenGL context could be made");
-    return choice;
-  }
-  if (!isProcessorRasterizer(renderer)) {
+  if (!renderer.isEmpty() && !isProcessorRasterizer(renderer)) {
     choice.reason = QStringLiteral("OpenGL on %1").arg(renderer);
     return choice;
   }
+  // Where no context can be made (a display reached over the network that
+  // refuses indirect GLX, a driver that cannot be loaded), Qt's OpenGL
+  // renderer would end the program at the window's first frame.
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   choice.software = true;
-  choice.reason = QStringLiteral("software: OpenGL would draw on the processor (%1)").arg(renderer);
+  choice.reason = renderer.isEmpty()
+                      ? QStringLiteral("software: no OpenGL context could be made")
+                      : QStringLiteral("software: OpenGL would draw on the processor (%1)").arg(renderer);
   return choice;
 }
 

@@ -3,7 +3,9 @@
 // GPU driver, a remote session, Xvfb), the window is drawn by Qt Quick's own
 // software renderer instead: it draws the same items on the processor too,
 // without the OpenGL path's vertex buffers, which such a driver keeps in the
-// program's memory and which grew with every result node looked at.
+// program's memory and which grew with every result node looked at. Where
+// no OpenGL context can be made at all, the software renderer is the only
+// one that can draw it.
 #pragma once
 
 #include <QString>
@@ -23,8 +25,9 @@ struct SceneGraphChoice {
 };
 
 // Chooses before the first window is made, after the application object:
-// a renderer the user chose (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is kept; a
-// platform without OpenGL is left to Qt's own fallback.
+// a renderer the user chose (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is kept, and
+// the offscreen platform left to Qt; where no OpenGL context can be made,
+// the software renderer draws the window too.
 SceneGraphChoice chooseSceneGraph();
 
 }  // namespace velmora_window

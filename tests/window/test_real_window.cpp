@@ -1,6 +1,6 @@
 // The program's window as users run it, on an X server: which renderer
-// draws it, and that looking at many result nodes keeps no more than
-// looking at a few.
+// draws it, that it opens where no OpenGL context can be made, and that
+// looking at many result nodes keeps no more than looking at a few.
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -35,6 +35,46 @@ TEST(SceneGraphChoiceTest, RasterizersOnTheProcessorAreKnownByTheirRendererName)
   };
   for (const auto& c : cases)
     EXPECT_EQ(isProcessorRasterizer(QString::fromLatin1(c.renderer)), c.onProcessor) << c.renderer;
+}
+
+// Whether the picture holds more than one colour: a window drawn, not blank.
+bool drawn(const QImage& picture) {
+  if (picture.isNull()) return false;
+  const QRgb first = picture.pixel(0, 0);
+  for (int y = 0; y < picture.height(); y += 7)
+    for (int x = 0; x < picture.width(); x += 7)
+      if (picture.pixel(x, y) != first) return true;
+  return false;
+}
+
+// The window opens on Home and a click takes it on, on whatever renderer
+// the program chose here; where OpenGL draws on the processor or no OpenGL
+// context can be made at all (run so again by ctest: indirect GLX refused,
+// no GLX integration, a driver that cannot be loaded), that is the software
+// renderer, without which such a start ended in an abort.
+TEST(RealWindowTest, OpensOnHomeAndAnswersAClick) {
+  QQuickStyle::setStyle(QStringLiteral("Basic"));  // the program's style
+  window_bench::App app;
+  QQuickWindow* window = window_walk::showWindow(app);
+  ASSERT_NE(window, nullptr);
+  const QString renderer = velmora_window::openGlRenderer();
+  if (renderer.isEmpty() || isProcessorRasterizer(renderer)) {
+    EXPECT_EQ(window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software)
+        << "OpenGL here: " << (renderer.isEmpty() ? std::string("none") : renderer.toStdString());
+  }
+  QObject* shell = window_bench::shellOf(window_bench::findNamed(window, QStringLiteral("homePage")));
+  ASSERT_NE(shell, nullptr);
+  EXPECT_EQ(shell->property("navIndex").toInt(), 0);
+  const QImage home = window->grabWindow();
+  EXPECT_TRUE(drawn(home));
+  auto* quickSolve = qobject_cast<QQuickItem*>(window_bench::findNamed(window, QStringLiteral("quickAction1")));
+  ASSERT_NE(quickSolve, nullptr);
+  window_walk::click(quickSolve);
+  EXPECT_TRUE(window_bench::runUntil([&] { return shell->property("navIndex").toInt() == 1; }, 10000));
+  window_bench::settle(500);
+  const QImage setup = window->grabWindow();
+  EXPECT_TRUE(drawn(setup));
+  EXPECT_NE(setup, home) << "the window did not draw the Setup page";
 }
 
 // Live objects of a class beyond what there were: the classes that grew.
