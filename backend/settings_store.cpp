@@ -146,20 +146,33 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
 }
 
-// The settings file `before` (its bytes) with `values` written into it, as
-// QSettings writes it in `format`. QSettings writes a copy of it in a folder
-// of this process's own, where no other copy of the program reads or writes,
-// and the copy is read back: nothing when it does not hold the values and
-// every other setting as written (a limit on the size of files, a full disk
-// or a quota there cut it short; a hand-edited file can grow a lot when
-// written anew, and lose the settings after the values).
-std::optional<QByteArray> composed(const QByteArray& before, QSettings::Format format, const QVariantMap& values) {
-  const QTemporaryDir folder;
+// The settings file with values written into it, or the problem that kept
+// it from being made.
+struct Composed {
+  std::optional<QByteArray> bytes;
+  const char* problem = nullptr;
+};
+
+// The settings file at `path`, `before` (its bytes), with `values` written
+// into it, as QSettings writes it in `format`. QSettings writes a copy of it
+// in a folder of this save's own made beside the file (where the file is
+// replaced anyway, so that a save needs nothing the file does not), where no
+// other copy of the program reads or writes, and the copy is read back. No
+// file when the copy cannot be made (what keeps the settings file from being
+// written is told), or when it does not hold the values and every other
+// setting as written (a limit on the size of files, a full disk or a quota
+// cut it short; a hand-edited file can grow a lot when written anew, and
+// lose the settings after the values): told as cutShortProblem with
+// `extraBytes`, while the copy still takes its room on the disk.
+Composed composed(const QString& path, const QByteArray& before, QSettings::Format format, const QVariantMap& values,
+                  qint64 extraBytes) {
+  const QTemporaryDir folder(path + QStringLiteral(".XXXXXX"));
   const QString copy = folder.filePath(QStringLiteral("settings.conf"));
   if (!folder.isValid() || !writeBytes(copy, before)) {
-    qWarning().noquote() << "Settings: could not write a copy to change in" << QDir::toNativeSeparators(folder.path());
-    return std::nullopt;
+    qWarning().noquote() << "Settings: could not write a copy to change beside" << QDir::toNativeSeparators(path);
+    return {std::nullopt, writeProblem(path)};
   }
+  const auto cutShort = [&](const QString& at) { return Composed{std::nullopt, cutShortProblem(at, extraBytes)}; };
   QVariantMap written;
   {
     QSettings settings(copy, format);
@@ -168,25 +181,25 @@ std::optional<QByteArray> composed(const QByteArray& before, QSettings::Format f
       else settings.remove(it.key());
     }
     settings.sync();
-    if (settings.status() == QSettings::AccessError) return std::nullopt;
+    if (settings.status() == QSettings::AccessError) return cutShort(copy);
     for (const QString& key : settings.allKeys()) written.insert(key, settings.value(key));
   }
   // Read back under a name no QSettings of this process has read yet, which
   // it therefore reads from the file.
   const std::optional<QByteArray> after = bytesOf(copy);
   const QString check = folder.filePath(QStringLiteral("check.conf"));
-  if (!after || !writeBytes(check, *after)) return std::nullopt;
+  if (!after || !QFile::rename(copy, check)) return cutShort(copy);
   QSettings read(check, format);
-  const auto lacks = [](const QString& key) {
+  const auto lacks = [&](const QString& key) {
     qWarning().noquote() << "Settings: the file as written does not hold" << key
                          << "as it should: it was not written in full";
-    return std::nullopt;
+    return cutShort(check);
   };
   for (auto it = values.cbegin(); it != values.cend(); ++it)
     if (!holds(read, it.key(), it.value())) return lacks(it.key());
   for (auto it = written.cbegin(); it != written.cend(); ++it)
     if (!same(read.value(it.key()), it.value())) return lacks(it.key());
-  return after;
+  return {after, nullptr};
 }
 
 }  // namespace
@@ -203,7 +216,7 @@ const char* writeThrough(QSettings& settings, const QVariantMap& values, qint64 
   // taken, so that the lock is held only while the file is read again and
   // written; made again under the lock where another copy changed it since.
   const std::optional<QByteArray> seen = QFileInfo::exists(path) ? bytesOf(path) : QByteArray();
-  std::optional<QByteArray> after = seen ? composed(*seen, settings.format(), values) : std::nullopt;
+  Composed after = seen ? composed(path, *seen, settings.format(), values, extraBytes) : Composed{};
   // The lock QSettings takes while it writes the file, held from the read of
   // the file to the end of its write, so that no other copy's save comes in
   // between: none is undone by this one, nor taken for this one cut short.
@@ -219,16 +232,16 @@ const char* writeThrough(QSettings& settings, const QVariantMap& values, qint64 
   const QDateTime noted = exists ? current.fileTime(QFileDevice::FileModificationTime) : QDateTime();
   const QByteArray before = exists ? current.readAll() : QByteArray();
   current.close();
-  if (!seen || *seen != before) after = composed(before, settings.format(), values);
-  if (!after) return cutShortProblem(path, extraBytes);
-  if (!exists || *after != before) {
+  if (!seen || *seen != before) after = composed(path, before, settings.format(), values, extraBytes);
+  if (!after.bytes) return after.problem;
+  if (!exists || *after.bytes != before) {
     // Written whole or not at all: a write the file system cuts short leaves
     // the file as it was.
-    const local_files::WriteOutcome out = local_files::writeAtomically(path, *after);
+    const local_files::WriteOutcome out = local_files::writeAtomically(path, *after.bytes);
     if (!out.ok()) {
       qWarning().noquote() << "Settings: could not write" << QDir::toNativeSeparators(path) << out.error;
       // The file written anew needs room for all of it beside the file it replaces.
-      const qint64 growth = qMax(extraBytes, qint64(after->size()) - qint64(before.size()));
+      const qint64 growth = qMax(extraBytes, qint64(after.bytes->size()) - qint64(before.size()));
       return out.stage == local_files::WriteOutcome::OpenFailed ? writeProblem(path) : cutShortProblem(path, growth);
     }
     // Every QSettings that read the file before reads it again, even where

@@ -47,7 +47,8 @@ QVariantMap putStatus(const QString& group, const QVariantMap& values, const QSt
 // file as it was). The file is read, changed and written whole under the lock
 // QSettings takes beside it, so that no other copy's save comes in between:
 // QSettings writes the values into a copy of the file in a folder of this
-// process's own, the copy is read back, and it replaces the file only where
+// save's own beside the file (named after it and six characters, removed
+// when done), the copy is read back, and it replaces the file only where
 // it holds the values and every other setting as written. `extraBytes` is the
 // room the values may take in the file beyond what it holds now.
 const char* writeThrough(QSettings& settings, const QVariantMap& values, qint64 extraBytes);

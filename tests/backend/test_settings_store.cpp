@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSize>
@@ -45,6 +46,18 @@ class SettingsStoreTest : public ::testing::Test {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
     return QSettings().fileName();
+  }
+  // The setting `key` of the settings file `file` as it is on disk now, read by a
+  // QSettings of its own from a copy in `dir` under a name no QSettings has read
+  // (QSettings keeps a file it has read by name).
+  static QVariant onDisk(const QString& file, const QString& key, const QString& dir) {
+    static int copies = 0;
+    const QString copy =
+        QString("%1/on disk %2 %3.conf").arg(dir).arg(QCoreApplication::applicationPid()).arg(++copies);
+    if (!writeFile(copy, readAll(file))) return {};
+    const QVariant value = QSettings(copy, QSettings::IniFormat).value(key);
+    QFile::remove(copy);
+    return value;
   }
   static QVariantMap problem(const QString& what, const QString& kind, const QString& path) {
     return {{"ok", false}, {"what", what}, {"problem", kind}, {"path", QDir::toNativeSeparators(path)}};
@@ -121,6 +134,36 @@ TEST_F(SettingsStoreTest, FilesBesideTheSettingsFileSurviveAStart) {
   for (const QString& name : beside) ASSERT_TRUE(writeFile(name, name.toUtf8()));
   { AppController started; }
   for (const QString& name : beside) EXPECT_EQ(readAll(name).toStdString(), name.toStdString());
+}
+
+// A save needs what the settings file needs, not the system's temporary folder:
+// where nothing can be made there (/proc) or it is not there
+// (Qt then takes the root folder, which only root can write), a user's first hand,
+// which makes the settings file, and an appearance saved into a file QSettings
+// writes anew (one edited by hand) are stored and told so.
+TEST_F(SettingsStoreTest, ASaveDoesNotNeedTheTemporaryFolder) {
+  const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+  const QByteArray temp = qgetenv("TMPDIR");
+  const auto restore = qScopeGuard([&] { hadTemp ? qputenv("TMPDIR", temp) : qunsetenv("TMPDIR"); });
+  Writers writers;
+  // Who saves, the file before (none where empty), and the setting saved as the file then holds it.
+  const struct { const char* writer; QByteArray file; const char* key; const char* value; } cases[] = {
+      {"trainingStats", {}, "playVsSolution/total/hands", "1"},
+      {"appearance", "[my section]\nno equals sign\n\n[ui]\naccentHex=#000000\n", "ui/accentHex", "#112233"},
+  };
+  for (const char* tmp : {"/proc", "not there"}) {
+    for (const auto& k : cases) {
+      const QString name = QString("temp %1, %2").arg(QString(tmp).remove('/'), k.writer);
+      SCOPED_TRACE(name.toStdString());
+      const QString file = usePath(scratch.filePath(name));
+      if (!k.file.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()) && writeFile(file, k.file));
+      }
+      qputenv("TMPDIR", (*tmp == '/' ? QString(tmp) : scratch.filePath(tmp)).toLocal8Bit());
+      EXPECT_EQ(writers.save(k.writer, QStringLiteral("#112233")).toStdString(), "ok");
+      EXPECT_EQ(onDisk(file, k.key, scratch.path()).toString().toStdString(), k.value);
+    }
+  }
 }
 
 // Settings QSettings reads from the files it falls back on (the organization's
@@ -229,26 +272,40 @@ TEST_F(SettingsStoreTest, AWriteCutShortByAFileSizeLimitIsToldNotStored) {
 // one the Settings page's appearance again and again (put into the file in place),
 // the other, a process of its own, one training hand after another (the file written
 // anew for each). Neither copy is told a save failed, and neither undoes the other's:
-// the file ends with the appearance last saved, every hand recorded and the store it
-// held. Each save holds the file's lock for milliseconds (the file holds a large
-// store), and each copy saves again within two milliseconds of its last save.
+// only this copy saves the appearance and only the other hands, so each finds its last
+// save in the file from the moment it returned to its next save, and the file ends
+// with the appearance last saved, every hand recorded and the store it held. Each save
+// holds the file's lock for milliseconds (the file holds a large store), and each copy
+// saves again within two milliseconds of its last save.
 TEST_F(SettingsStoreTest, TwoCopiesSavingAtOnceAreBothStored) {
   constexpr int kPeerMs = 2000;
   const auto pause = [] { QThread::usleep(QRandomGenerator::global()->bounded(2000)); };
   if (const QString folder = qEnvironmentVariable("VELMORA_SETTINGS_PEER_CHILD"); !folder.isEmpty()) {
-    usePath(folder);
+    const QString file = usePath(folder);
     AppController c;
     QSignalSpy failed(&c, &AppController::settingsWriteFailed);
     ASSERT_TRUE(writeFile(folder + "/started", ""));
-    int hands = 0;
+    int hands = 0, recorded = 0, missing = 0;
+    QString firstMissing;
+    const auto check = [&](const char* when) {
+      const int held = onDisk(file, "playVsSolution/total/hands", folder).toInt();
+      if (held != recorded && missing++ == 0)
+        firstMissing =
+            QString("%1 hand %2, %3 recorded, the file holds %4").arg(when).arg(hands).arg(recorded).arg(held);
+    };
     QElapsedTimer recording;
     recording.start();
     for (; recording.elapsed() < kPeerMs; ++hands) {
+      const qsizetype failures = failed.count();
       c.recordPlayVsSolutionHand(false, 0.0);
+      if (failed.count() == failures) ++recorded;
+      check("right after");
       pause();
+      check("a pause after");
     }
     EXPECT_EQ(failed.count(), 0) << "of " << hands << " hands, the first failure: "
                                  << canonical(failed.value(0).value(0)).toStdString();
+    EXPECT_EQ(missing, 0) << "of " << hands << " hands, the first not in the file: " << firstMissing.toStdString();
     ASSERT_TRUE(writeFile(folder + "/hands", QByteArray::number(hands)));
     return;
   }
@@ -262,9 +319,14 @@ TEST_F(SettingsStoreTest, TwoCopiesSavingAtOnceAreBothStored) {
                                        "SettingsStoreTest.TwoCopiesSavingAtOnce*"));
   ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(folder + "/started"); }, 20000));
   AppController c;
-  int saves = 0;
+  int saves = 0, missing = 0;
   QStringList failures;
-  QString accent;
+  QString accent, kept = "#000000", firstMissing;
+  const auto check = [&](const char* when) {
+    const QString held = onDisk(file, "ui/accentHex", folder).toString();
+    if (held != kept && missing++ == 0)
+      firstMissing = QString("%1 save %2, %3 saved, the file holds %4").arg(when).arg(saves).arg(kept, held);
+  };
   QElapsedTimer saving;
   saving.start();
   while (!QFileInfo::exists(folder + "/hands") && peer.state() != QProcess::NotRunning &&
@@ -272,12 +334,16 @@ TEST_F(SettingsStoreTest, TwoCopiesSavingAtOnceAreBothStored) {
     accent = QString("#%1").arg(saves % 0x1000000, 6, 16, QLatin1Char('0'));
     const QVariantMap r = c.saveUiSettings({{"accentHex", accent}});
     if (!settings_store::isOk(r)) failures.append(QString::number(saves) + ": " + r.value("problem").toString());
-    ++saves;
+    else kept = accent;
+    check("right after");
     pause();
+    check("a pause after");
+    ++saves;
   }
   ASSERT_TRUE(peer.waitForFinished(20000));
-  EXPECT_EQ(peer.exitCode(), 0) << "the other copy was told a save failed";
+  EXPECT_EQ(peer.exitCode(), 0) << "the other copy was told a save failed or found a hand not in the file";
   EXPECT_EQ(failures.join("; ").toStdString(), "") << "of " << saves << " saves";
+  EXPECT_EQ(missing, 0) << "of " << saves << " saves, the first not in the file: " << firstMissing.toStdString();
   const int hands = readAll(folder + "/hands").toInt();
   EXPECT_GT(hands, 0);
   settings_ini::moveTimeOn(file);
