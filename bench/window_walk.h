@@ -220,8 +220,12 @@ class Walk {
   void dealCard(QQuickItem* level) {
     auto* chance = qobject_cast<QQuickItem*>(findNamed(level, QStringLiteral("chanceNode")));
     if (!chance) return;
+    // The picker is waited for by its state, opened and then closed: on a
+    // busy machine its opening takes longer than any fixed pause.
+    QObject* picker = findNamed(m_page, QStringLiteral("chanceCardPopup"));
+    if (!picker) return;
     click(chance);
-    settle(120);
+    if (!window_bench::runUntil([&] { return picker->property("opened").toBool(); }, 10000)) return;
     QQuickWindow* window = chance->window();
     const QList<QQuickItem*> cards = shownNamed(window, [](const QString& n) {
       return n.startsWith(QLatin1String("chanceCard_"));
@@ -229,8 +233,9 @@ class Walk {
     QList<QQuickItem*> dealable;
     for (QQuickItem* c : cards)
       if (!c->property("disabled").toBool()) dealable.append(c);
-    if (dealable.isEmpty()) return;
-    click(dealable.at(static_cast<int>(m_random.bounded(static_cast<quint32>(dealable.size())))));
+    if (dealable.isEmpty()) QTest::keyClick(window, Qt::Key_Escape);
+    else click(dealable.at(static_cast<int>(m_random.bounded(static_cast<quint32>(dealable.size())))));
+    window_bench::runUntil([&] { return !picker->property("visible").toBool(); }, 10000);
   }
 
   void clickAny(const QString& prefix) {
