@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <limits>
 #include <thread>
@@ -134,6 +135,14 @@ std::pair<QString, QString> AppController::formatMemoryFigures(quint64 needed, q
   std::pair<QString, QString> figures{formatMemoryBytes(needed), formatMemoryBytes(available)};
   if (figures.first != figures.second || needed == available) return figures;
   return {formatMemoryMegabytes(needed), formatMemoryMegabytes(available)};
+}
+
+QStringList AppController::memoryFigureTexts(double neededBytes, double availableBytes) const {
+  const auto bytes = [](double v) {
+    return std::isfinite(v) && v > 0 ? static_cast<quint64>(std::min(v, 1.8e19)) : quint64(0);
+  };
+  const auto [needed, available] = formatMemoryFigures(bytes(neededBytes), bytes(availableBytes));
+  return {needed, available};
 }
 
 quint64 AppController::effectiveAvailableMemoryBytes() const {

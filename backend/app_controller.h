@@ -252,6 +252,9 @@ class AppController : public QObject {
   // What a refusal needs and what is available, as formatMemoryBytes words
   // them, or to the megabyte ("1444 MB") where that words both alike.
   static std::pair<QString, QString> formatMemoryFigures(quint64 needed, quint64 available);
+  // The same for QML: [needed, available]; a figure below 0 or not finite
+  // is taken as 0.
+  Q_INVOKABLE QStringList memoryFigureTexts(double neededBytes, double availableBytes) const;
   // Reads an environment flag; `present` tells whether the variable is set and non-empty.
   static bool envFlag(const char* name, bool& present);
   // Board text with blanks removed and invalid card pairs skipped ("ah ks qd" -> "AhKsQd").

@@ -228,6 +228,21 @@ Item {
             compare(header.reasonText, "Not enough memory available to this program for this spot: use fewer sizes")
             header.ready = false
             compare(section.badge, "Setup Required", "a board still to fill comes first")
+
+            // Figures beside the refusal that read alike in GB are given to
+            // the megabyte, by the program's own formatter; others stay.
+            var ram = { get text() { return [findChild(header, "solveRamText").text, findChild(header, "availableRamText").text] } }
+            header.controller = appController
+            header.ready = true
+            header.requiredMemoryBytes = 1.34 * host.gb
+            header.availableMemoryBytes = 1.26 * host.gb
+            header.requiredMemoryText = header.availableMemoryText = "1.3 GB"
+            compare(ram.text, ["Solve RAM: 1372 MB", "Available RAM: 1290 MB"])
+            header.requiredMemoryText = "More than 1.3 GB"
+            compare(ram.text, ["Solve RAM: More than 1.3 GB", "Available RAM: 1.3 GB"])
+            header.requiredMemoryText = "1.3 GB"
+            header.memoryWarning = false
+            compare(ram.text, ["Solve RAM: 1.3 GB", "Available RAM: 1.3 GB"], "no refusal")
         }
 
         function test_without_controller_nothing_fits() {

@@ -621,6 +621,7 @@ Item {
                     requiredMemoryBytes: root._controller ? Number(root._controller.solveRequiredMemoryBytes) : 0
                     availableMemoryText: root._controller && root._controller.effectiveAvailableMemoryText
                                          ? String(root._controller.effectiveAvailableMemoryText) : ""
+                    availableMemoryBytes: root._controller ? Number(root._controller.effectiveAvailableMemoryBytes) : 0
                     memoryWarning: root._solveRamWarning
                     onContinueClicked: root.goToSolve()
                 }

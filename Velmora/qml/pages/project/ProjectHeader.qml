@@ -21,6 +21,7 @@ RowLayout {
     property string requiredMemoryText: ""
     property real requiredMemoryBytes: 0
     property string availableMemoryText: ""
+    property real availableMemoryBytes: 0
     property bool memoryWarning: false
 
     signal continueClicked()
@@ -34,6 +35,13 @@ RowLayout {
                                              && requiredMemoryText !== "" && requiredMemoryText !== "—"
     readonly property bool _memoryShort: ready && _estimateShown && memoryWarning
     readonly property bool _blocked: !ready || block !== null || !canSolve
+    // The two figures beside a refusal: where they would read alike ("1.3 GB"
+    // against "1.3 GB") the controller gives them to the megabyte, as its
+    // refusals do.
+    readonly property var _figures: _memoryShort && requiredMemoryText === availableMemoryText && controller
+                                    && typeof controller.memoryFigureTexts === "function"
+                                    ? controller.memoryFigureTexts(requiredMemoryBytes, availableMemoryBytes)
+                                    : [requiredMemoryText, availableMemoryText]
 
     // Why "Continue to Solve" is disabled, in the language shown; empty when
     // it is enabled.
@@ -137,7 +145,7 @@ RowLayout {
             horizontalAlignment: Text.AlignRight
             textFormat: Text.PlainText
             text: qsTr("Solve RAM: %1").arg(root._estimateShown && !root._estimateRefused && root.requiredMemoryText !== ""
-                                            ? root.requiredMemoryText : qsTr("—"))
+                                            ? root._figures[0] : qsTr("—"))
             font.pixelSize: 11
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
@@ -149,7 +157,7 @@ RowLayout {
             Layout.alignment: Qt.AlignRight
             horizontalAlignment: Text.AlignRight
             textFormat: Text.PlainText
-            text: qsTr("Available RAM: %1").arg(root.availableMemoryText !== "" ? root.availableMemoryText : qsTr("—"))
+            text: qsTr("Available RAM: %1").arg(root.availableMemoryText !== "" ? root._figures[1] : qsTr("—"))
             font.pixelSize: 11
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
