@@ -472,9 +472,15 @@ LoadedProject readProject(const QString& path, const LoadProgress& progress, con
   const double version = parts.version.toVariant().toDouble(&versionOk);
   if (!versionOk || version != kProjectVersion) return failed(Failure::UnsupportedVersion);
 
-  // A missing part reads as empty; a part of the wrong kind means the file
-  // is not what it claims to be.
+  // Every file the program writes holds its project state; any other part
+  // missing reads as empty. A part of the wrong kind means the file is not
+  // what it claims to be.
   const QJsonValue& project = parts.project;
+  if (project.isUndefined()) {
+    Fault missing;
+    noteMissing(missing, u"project");
+    return damaged(missing);
+  }
   if (const Fault f = wrongKindOfPart("project", project, Fault::Expected::Object)) return damaged(f);
   if (const std::optional<ValueOutOfRange> bad = valueOutOfRange(project.toObject())) {
     LoadedProject refused = failed(Failure::ValueOutOfRange);

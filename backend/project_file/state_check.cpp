@@ -162,6 +162,15 @@ Fault projectTypeFault(const QJsonObject& project) {
       }
     }
   }
+  for (const KeyType& k : kKeys) {
+    const QString key = QString::fromLatin1(k.key);
+    if (project.contains(key)) continue;
+    Fault f;
+    f.problem = Fault::Problem::Missing;
+    f.part = Fault::Part::Project;
+    f.key = key;
+    return f;
+  }
   return Fault();
 }
 

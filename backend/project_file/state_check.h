@@ -54,8 +54,10 @@ std::optional<ValueOutOfRange> valueOutOfRange(const QJsonObject& project);
 // within 32 bits), and null only for a real number (how the program writes
 // one that is not a number); a board or size text no longer than its field
 // holds (a field bound to a text of millions of characters would hold the
-// window for a minute). Missing keys and keys the shell does not know are
-// left alone.
+// window for a minute). Failing none, the first of its keys `project` lacks:
+// every file the program writes holds them all, and the shell would keep
+// the previous project's value in place of one missing. Keys the shell does
+// not know are left alone.
 Fault projectTypeFault(const QJsonObject& project);
 
 }  // namespace project_file

@@ -370,7 +370,7 @@ TEST_F(TextFileTest, AbsolutePathsWithoutSchemeAreLocalFiles) {
   EXPECT_EQ(c.readTextFile(url("plain name.txt")).value("text").toString(), "AA, KK");
   EXPECT_EQ(c.readTextFile(plain).value("text").toString(), "AA, KK");
   const QUrl project(dir.filePath("typed.velmoraproj"));
-  ASSERT_TRUE(c.saveProject(project, {{"boardText", "2c3d4h"}}));
+  ASSERT_TRUE(c.saveProject(project, fullProjectState({{"boardText", "2c3d4h"}})));
   EXPECT_EQ(c.loadProject(project).value("project").toMap().value("boardText").toString(), "2c3d4h");
 
   for (const QUrl& bad : {QUrl("relative.txt"), QUrl("//host/share/x.txt"), QUrl(dir.filePath("x.txt") + "?q=1")}) {

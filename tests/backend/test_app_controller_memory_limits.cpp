@@ -259,11 +259,11 @@ TEST(MemoryLimitsTest, ASaveOrAnOpenIsRefusedOnlyByTheHardLimits) {
   for (const auto& k : cases) {
     layOut(dir.filePath(k.name), group(k.room));
     const QUrl saved = QUrl::fromLocalFile(dir.filePath(QString(k.name) + ".velmoraproj"));
-    EXPECT_EQ(c.saveProject(saved, QVariantMap{{"boardText", "Ah Ks Qd"}}), k.fits) << k.name;
+    EXPECT_EQ(c.saveProject(saved, fullProjectState({{"boardText", "Ah Ks Qd"}})), k.fits) << k.name;
     EXPECT_EQ(c.projectSaveError().toStdString(), k.fits ? "" : saveRefusal(toSave, k.room)) << k.name;
     EXPECT_EQ(QFileInfo::exists(saved.toLocalFile()), k.fits) << k.name;
     QSignalSpy answered(&c, &AppController::projectSaved);
-    c.saveProjectInBackground(saved, QVariantMap{{"boardText", "Ah Ks Qd"}});
+    c.saveProjectInBackground(saved, fullProjectState({{"boardText", "Ah Ks Qd"}}));
     ASSERT_TRUE(waitFor([&] { return answered.count() == 1; })) << k.name;
     EXPECT_EQ(answered.at(0).at(0).toBool(), k.fits) << k.name;
     EXPECT_EQ(answered.at(0).at(2).toString().toStdString(), k.fits ? "" : saveRefusal(toSave, k.room)) << k.name;
@@ -322,7 +322,7 @@ TEST(MemoryLimitsTest, TheAddressSpaceLimitBoundsWhatASolveAndAnOpenAreOffered) 
   ASSERT_TRUE(leaveAddressSpace(need.totalBytes() + need.reservedAddressBytes + 64 * kMiB));
   EXPECT_EQ(startOutcome(c, small), "Done");
   const QUrl saved = QUrl::fromLocalFile(dir.filePath("small.velmoraproj"));
-  EXPECT_TRUE(c.saveProject(saved, QVariantMap{{"boardText", "Ah Ks Qd 7c 2h"}}));
+  EXPECT_TRUE(c.saveProject(saved, fullProjectState({{"boardText", "Ah Ks Qd 7c 2h"}})));
   EXPECT_TRUE(c.loadProject(saved).value("ok").toBool()) << c.loadProject(saved).value("error").toString().toStdString();
 
   // A flop spot of more than a gigabyte, and a project file whose open needs as much.

@@ -25,12 +25,7 @@ using namespace app_controller_test;
 namespace {
 
 QVariantMap projectState() {
-  QVariantMap p;
-  p.insert("boardText", "AhKsQd7c2h");
-  p.insert("startingPot", 100);
-  p.insert("oopRangeText", "AA, KK");
-  p.insert("rakePercent", 2.5);
-  return p;
+  return fullProjectState({{"oopRangeText", "AA, KK"}, {"rakePercent", 2.5}});
 }
 
 class ProjectFileTest : public SolvedProjectSuite {
@@ -307,7 +302,9 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndChangeNothing) {
       {"version 2", withRoot([](QJsonObject& r) { r.insert("version", 2); }), "Unsupported project version"},
       {"version 0.6", withRoot([](QJsonObject& r) { r.insert("version", 0.6); }), "Unsupported project version"},
       {"range past the longest", withRoot([](QJsonObject& r) {
-         r.insert("project", QJsonObject{{"ipRangeText", QString("AA,").repeated(20000)}});
+         QJsonObject project = r.value("project").toObject();
+         project.insert("ipRangeText", QString("AA,").repeated(20000));
+         r.insert("project", project);
        }),
        "IP range: This text is too long for a range: a range text holds at most 50000 characters"},
   };

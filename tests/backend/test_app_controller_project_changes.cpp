@@ -3,7 +3,8 @@
 // the result, saved answers moved or changed) is refused as a change, with the project shown
 // before still shown; a file of an earlier build, without the digest, is held against the
 // ranges its result was solved with and the actions of each node. A file whose result has
-// lost its flag, and one whose setup text is longer than its field holds, are refused too.
+// lost its flag, one whose setup text is longer than its field holds, and one that lacks a
+// value of its setup are refused too; a file saved by this version keeps opening.
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -80,7 +81,7 @@ int firstNotIps(const QJsonArray& rows) {
 }
 
 TEST_F(ProjectChangesTest, ChangedFilesAreRefusedAndEarlierBuildsFilesAreHeldToTheirRanges) {
-  ASSERT_TRUE(solved->saveProject(url("saved.velmoraproj"), QVariantMap{{"boardText", "AhKsQd7c2h"}}));
+  ASSERT_TRUE(solved->saveProject(url("saved.velmoraproj"), fullProjectState()));
   const QJsonObject saved = QJsonDocument::fromJson(readAll(path("saved.velmoraproj"))).object();
   ASSERT_TRUE(saved.value("writtenDigest").isString());
   const QJsonArray actions = saved["results"]["treeNodeActions"].toArray();
@@ -236,6 +237,71 @@ TEST_F(ProjectChangesTest, ChangedFilesAreRefusedAndEarlierBuildsFilesAreHeldToT
   ASSERT_TRUE(r.value("ok").toBool());
   ASSERT_TRUE(c.saveProject(url("again.velmoraproj"), r.value("project").toMap()));
   EXPECT_EQ(readAll(path("again.velmoraproj")), readAll(path("saved.velmoraproj")));
+}
+
+// A file the program writes holds the whole project state: one that lacks a
+// value of its Setup, or the project state itself, is refused naming what it
+// lacks, with the project shown before still shown (the Setup page would
+// keep that project's value in place of the one missing).
+TEST_F(ProjectChangesTest, FilesLackingTheirSetupAreRefused) {
+  AppController other;
+  other.startSolveWithConfig(riverSpot(40));
+  ASSERT_TRUE(waitFor([&] { return solveFinished(other); }));
+  ASSERT_TRUE(other.saveProject(url("shown.velmoraproj"), fullProjectState()));
+  ASSERT_TRUE(solved->saveProject(url("whole.velmoraproj"), fullProjectState()));
+  const QJsonObject whole = QJsonDocument::fromJson(readAll(path("whole.velmoraproj"))).object();
+  AppController c;
+  ASSERT_TRUE(c.loadProject(url("shown.velmoraproj")).value("ok").toBool());
+  const auto shown = [&] {
+    return canonical(QVariantList{c.statusText(), c.treeNodeCount(), c.rootActions(), c.resultIterations(),
+                                  c.resultEvOop(), c.resultEvIp(), c.resultExploitability(), c.nodeHandStrategy(0)});
+  };
+  const QByteArray before = shown();
+  QSignalSpy results(&c, &AppController::resultsChanged);
+  const struct {
+    std::vector<Step> path;
+    const char* key;
+  } cases[] = {
+      {{"project", "boardText"}, "boardText"},
+      {{"project", "oopRangeText"}, "oopRangeText"},
+      {{"project", "startingPot"}, "startingPot"},
+      {{"project", "effectiveStack"}, "effectiveStack"},
+      {{"project"}, "project"},
+  };
+  for (const auto& lacking : cases) {
+    const QVariantMap r = open(c, withEdits(whole, {{lacking.path, QJsonValue::Undefined}}));
+    EXPECT_FALSE(r.value("ok").toBool()) << lacking.key;
+    EXPECT_EQ(r.value("error").toString().toStdString(),
+              "The project file is damaged: \"" + std::string(lacking.key) + "\" is missing");
+  }
+  EXPECT_EQ(results.count(), 0);
+  EXPECT_EQ(shown(), before);
+  // Whole, the file opens and shows its own result.
+  EXPECT_TRUE(open(c, whole).value("ok").toBool());
+  EXPECT_NE(shown(), before);
+}
+
+// A file saved by this version opens, its digest worked out as when it was
+// saved: over blocks of 256 KiB (its saved answers take two) of its last
+// start, saved answers and result. With a digit of the digest changed, it is
+// refused as changed.
+TEST_F(ProjectChangesTest, AFileSavedEarlierOpensByItsDigest) {
+  const QString fixture = QStringLiteral(VELMORA_SAVED_PROJECT);
+  AppController c;
+  const QVariantMap r = c.loadProject(QUrl::fromLocalFile(fixture));
+  ASSERT_TRUE(r.value("ok").toBool()) << r.value("error").toString().toStdString();
+  EXPECT_EQ(c.treeNodeCount(), 15);
+  EXPECT_EQ(c.resultIterations(), 40);
+  EXPECT_EQ(c.resultBoardText(), "AhKsQd7c2h");
+  EXPECT_EQ(c.statusText(), "Loaded project (5 strategy nodes, 4 combo nodes)");
+
+  const QByteArray digest = "71829bc7b6b05ebce0244b55b5ebe742f5c3eed0a47c61ff383320d7edb3b8b5";
+  QByteArray text = readAll(fixture);
+  ASSERT_EQ(text.count(digest), 1);
+  ASSERT_TRUE(writeFile(path("changed.velmoraproj"), text.replace(digest, "8" + digest.mid(1))));
+  EXPECT_EQ(c.loadProject(url("changed.velmoraproj")).value("error").toString().toStdString(),
+            "The project file is damaged: it was changed after it was saved");
+  EXPECT_EQ(c.treeNodeCount(), 15);
 }
 
 }  // namespace

@@ -65,10 +65,11 @@ class ProjectLoadTest : public SolvedProjectSuite {
   }
 
   QJsonObject saveSolved(const QString& name) {
-    return saveSolvedWith(name, QVariantMap{{"boardText", "AhKsQd7c2h"}});
+    return saveSolvedWith(name, fullProjectState());
   }
   QJsonObject saveTurn(const QString& name) {
-    EXPECT_TRUE(turn->saveProject(url(path(name)), QVariantMap{{"boardText", "AhKsQd7c"}, {"startingPot", 100}}));
+    EXPECT_TRUE(turn->saveProject(url(path(name)),
+                                  fullProjectState({{"boardText", "AhKsQd7c"}, {"startingStreet", "turn"}})));
     return QJsonDocument::fromJson(readAll(path(name))).object();
   }
 
@@ -201,7 +202,8 @@ TEST_F(ProjectLoadTest, FilesOfEverySpotKindOpen) {
       s.nodeHandCombos(node);
       s.nodeHandBuckets(node);
     }
-    ASSERT_TRUE(s.saveProject(url(path("kind.velmoraproj")), QVariantMap{{"boardText", kind.spot.value("board")}}));
+    const QVariantMap state = fullProjectState({{"boardText", kind.spot.value("board")}});
+    ASSERT_TRUE(s.saveProject(url(path("kind.velmoraproj")), state));
     const QJsonObject saved = QJsonDocument::fromJson(readAll(path("kind.velmoraproj"))).object();
     AppController c;
     // As an earlier build wrote it (held against its ranges), and as written.
@@ -282,6 +284,7 @@ TEST_F(ProjectLoadTest, MalformedPartsAreRefusedAndChangeNothing) {
        "\"project\" holds [1,2], not an object"},
       {"project list", {{{"project"}, QJsonArray{"boardText"}}}, "\"project\" holds [\"boardText\"], not an object"},
       {"project null", {{{"project"}, QJsonValue::Null}}, "\"project\" holds null, not an object"},
+      {"no project", {{{"project"}, none}}, "\"project\" is missing"},
       {"results text", {{{"results"}, "x"}}, "\"results\" holds \"x\", not an object"},
       {"results number", {{{"results"}, 7}}, "\"results\" holds 7, not an object"},
       {"results flag as text", {{{"hasResults"}, "true"}}, "\"hasResults\" holds \"true\", not true or false"},
@@ -601,8 +604,8 @@ TEST_F(ProjectLoadTest, MalformedPartsAreRefusedAndChangeNothing) {
 
   // Forms the program writes or wrote open: a node no hand reaches (null
   // frequencies), a lock without a weight (1.0), a lock of an action its
-  // node lacks (dropped: no solve applies it), a file without a project, a
-  // file written before results kept their board, without a last start.
+  // node lacks (dropped: no solve applies it), a file written before
+  // results kept their board, without a last start.
   // Each is made from the saved file as an earlier build wrote it.
   const auto opens = [&](const char* name, const std::vector<Edit>& edits) {
     const QVariantMap r = open(c, asEarlierBuild(withEdits(good, edits)));
@@ -619,7 +622,6 @@ TEST_F(ProjectLoadTest, MalformedPartsAreRefusedAndChangeNothing) {
   EXPECT_EQ(c.nodeLocks(dealt)[0].toMap().value("actionProb").toDouble(), 1.0);
   opens("lock of an action the node lacks", {lock(dealt, "QQ", 2, 0.5)});
   EXPECT_TRUE(c.nodeLocks(dealt).isEmpty());
-  opens("no project", {{{"project"}, none}});
   // A class no hand holds has every probability 0; cards in either case are
   // the cards the program writes.
   opens("a class no hand holds", {{cache("handStrategyByNode", strategy, {"actionProbs", "AA"}), QJsonArray{0, 0}}});
@@ -687,10 +689,12 @@ TEST_F(ProjectLoadTest, ClaimedResultsMustFitAndNumbersMustBeWhatTheFieldsTake) 
 
   // The blank spot's zeros, the fields' bounds and numbers as texts or rounding into range
   // open (values that are no number are refused: MalformedPartsAreRefusedAndChangeNothing).
-  for (const QJsonObject& project :
+  for (const QJsonObject& values :
        {QJsonObject{{"startingPot", 0}, {"effectiveStack", 0}, {"rakeCap", 0}, {"rakePercent", 0}},
         QJsonObject{{"startingPot", 100000.4}, {"effectiveStack", "1"}, {"rakePercent", 100}, {"rakeCap", 1000000},
                     {"targetExploitability", 0}, {"oopAddAllInIfJamLtPct", 1000}, {"ipAddAllInIfJamLtPct", 0}}}) {
+    QJsonObject project = good.value("project").toObject();
+    for (auto it = values.begin(); it != values.end(); ++it) project.insert(it.key(), it.value());
     const QVariantMap r = open(c, withEdits(good, {{{"project"}, project}}));
     EXPECT_TRUE(r.value("ok").toBool()) << r.value("error").toString().toStdString();
     EXPECT_EQ(r.value("project").toMap(), project.toVariantMap());
@@ -844,7 +848,7 @@ TEST_F(ProjectLoadTest, DestroyingTheControllerDuringFileWorkIsSafe) {
   }
   auto c = std::make_unique<AppController>();
   ASSERT_TRUE(c->loadProject(url(path("closing.velmoraproj"))).value("ok").toBool());
-  c->saveProjectInBackground(url(path("closing-saved.velmoraproj")), QVariantMap());
+  c->saveProjectInBackground(url(path("closing-saved.velmoraproj")), fullProjectState());
   c.reset();
   pumpEvents(100);
   AppController check;

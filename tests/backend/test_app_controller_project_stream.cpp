@@ -190,8 +190,12 @@ TEST_F(ProjectStreamTest, OpeningReadsTheTextAsQtsParserDoes) {
     expected.remove("_pad");
     EXPECT_EQ(canonical(got).toStdString(), canonical(expected).toStdString()) << name;
   };
+  // The whole project state, then the padding.
+  const QByteArray state =
+      QJsonDocument(QJsonObject::fromVariantMap(fullProjectState())).toJson(QJsonDocument::Compact);
   const QByteArray head =
-      "\xef\xbb\xbf {\"format\":\"velmora_project\",\"version\":1,\"hasResults\":false,\"project\":{\"_pad\":\"";
+      "\xef\xbb\xbf {\"format\":\"velmora_project\",\"version\":1,\"hasResults\":false,\"project\":" +
+      state.chopped(1) + ",\"_pad\":\"";
   // The value begins a few bytes before a power of two (where chunks of
   // that size end) and runs across it.
   for (const qsizetype boundary : {qsizetype(1) << 16, qsizetype(1) << 20}) {
@@ -311,7 +315,7 @@ TEST_F(ProjectStreamTest, FilesWrittenBeforeOpenToTheSameState) {
   results.insert("treeNodeActions", actions);
   const QJsonObject root{
       {"format", "velmora_project"}, {"version", 1}, {"hasResults", true},
-      {"project", QJsonObject{{"boardText", "AhKsQd7c2h"}, {"startingPot", 100}}}, {"results", results},
+      {"project", QJsonObject::fromVariantMap(fullProjectState())}, {"results", results},
       {"nodeCaches", QJsonObject{{"handStrategyByNode", strategy}, {"actionStatsByNode", stats},
                                  {"handCombosByNode", combos}, {"handBucketsByNode", buckets},
                                  {"seatHandCombosByNode", seats}}},
@@ -325,7 +329,7 @@ TEST_F(ProjectStreamTest, FilesWrittenBeforeOpenToTheSameState) {
     AppController c;
     const QVariantMap opened = c.loadProject(url(path("earlier.velmoraproj")));
     ASSERT_TRUE(opened.value("ok").toBool()) << opened.value("error").toString().toStdString();
-    EXPECT_EQ(opened.value("project").toMap(), (QVariantMap{{"boardText", "AhKsQd7c2h"}, {"startingPot", 100}}));
+    EXPECT_EQ(opened.value("project").toMap(), fullProjectState());
     EXPECT_EQ(c.statusText(), "Loaded project (2 strategy nodes, 2 combo nodes)");
     EXPECT_EQ(shownState(c, cached).toStdString(), expected.toStdString()) << format;
   }
@@ -340,7 +344,7 @@ TEST_F(ProjectStreamTest, OpenedAnswersAreTheSolvedOnesToTheType) {
   QList<int> nodes{0};
   for (const QVariant& a : s.nodeActions(0)) nodes << a.toMap().value("childIndex").toInt();
   for (int node : nodes) answersAt(s, node);
-  ASSERT_TRUE(s.saveProject(url(path("typed.velmoraproj")), QVariantMap()));
+  ASSERT_TRUE(s.saveProject(url(path("typed.velmoraproj")), fullProjectState()));
   AppController c;
   ASSERT_TRUE(c.loadProject(url(path("typed.velmoraproj"))).value("ok").toBool());
   for (int node : nodes) {

@@ -392,7 +392,7 @@ TEST(ResultAnswerRoomTest, AnswersStayWithinTheRoomTheGateKeeps) {
 
   QTemporaryDir dir;
   const QString path = dir.filePath("room.velmoraproj");
-  ASSERT_TRUE(c.saveProject(QUrl::fromLocalFile(path), QVariantMap()));
+  ASSERT_TRUE(c.saveProject(QUrl::fromLocalFile(path), fullProjectState()));
   const int strategies = held.countHolding(&results::NodeAnswerTables::strategy);
   const QJsonObject saved = QJsonDocument::fromJson(readAll(path)).object();
   EXPECT_EQ(saved["nodeCaches"]["handStrategyByNode"].toArray().size(), strategies);

@@ -59,7 +59,7 @@ TEST(UnreachedNodeTest, NoFrequenciesWhereNoHandArrivesEvenAfterALoad) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString file = dir.filePath("unreached.velmoraproj");
-  ASSERT_TRUE(c.saveProject(QUrl::fromLocalFile(file), QVariantMap{{"boardText", "AhKsQd7c2h"}}));
+  ASSERT_TRUE(c.saveProject(QUrl::fromLocalFile(file), fullProjectState()));
   const QJsonObject results = QJsonDocument::fromJson(readAll(file)).object().value("results").toObject();
   const QJsonArray table = results.value("treeNodeActions").toArray();
   EXPECT_TRUE(table.at(facingRaise).toArray().at(0).toObject().value("frequency").isNull()) << "written as null";

@@ -36,7 +36,7 @@ TEST_F(StatusWordingTest, CountsTakeThePluralFormsOfEveryLanguage) {
 }
 
 TEST_F(StatusWordingTest, StatusIsWordedAgainInTheNewLanguage) {
-  ASSERT_TRUE(solved->saveProject(url(path("one.velmoraproj")), {{"boardText", "AhKsQd7c2h"}}));
+  ASSERT_TRUE(solved->saveProject(url(path("one.velmoraproj")), fullProjectState()));
   AppController c;
   const auto statusIn = [&](const char* code) {
     languages.setLanguage(code);

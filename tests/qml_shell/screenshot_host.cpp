@@ -563,8 +563,15 @@ Main {
             home.openSaveDialog()
             save.setFolderUrl(sampleFolder)
         }
-        if (page === "open-damaged")
-            home._openFromDialog(refusedFolder + "/damaged.velmoraproj")
+        if (page === "open-damaged") {
+            // The damaged tree under the shell's whole project state, as a
+            // file the program saved holds it.
+            var damaged = refusedFolder + "/damaged.velmoraproj"
+            var doc = JSON.parse(appController.readTextFile(damaged).text)
+            doc.project = shell.exportProjectState()
+            appController.saveTextFile(damaged, JSON.stringify(doc))
+            home._openFromDialog(damaged)
+        }
         if (page === "open-too-large")
             home._openFromDialog(refusedFolder + "/huge.velmoraproj")
         if (page === "save-refused")
