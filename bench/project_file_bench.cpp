@@ -63,42 +63,6 @@ double solve(AppController& c, const QVariantMap& spot) {
   return static_cast<double>(t.elapsed());
 }
 
-// The shell's project state for the spot, all 37 keys, as the Home page
-// saves it beside the result: a file without one of them is refused when
-// opened. The spot is solved to its iterations, without a target.
-QVariantMap projectStateOf(const QVariantMap& spot) {
-  const auto value = [&spot](const char* key) { return spot.value(QLatin1String(key)); };
-  QVariantMap p{{QStringLiteral("boardText"), value("board").toString()},
-                {QStringLiteral("oopRangeText"), value("oop_range").toString()},
-                {QStringLiteral("ipRangeText"), value("ip_range").toString()},
-                {QStringLiteral("betSizesText"), QString()},
-                {QStringLiteral("maxIterations"), value("max_iterations").toInt()},
-                {QStringLiteral("startingPot"), value("starting_pot").toInt()},
-                {QStringLiteral("effectiveStack"), value("effective_stack").toInt()},
-                {QStringLiteral("threadCount"), value("thread_count").toInt()},
-                {QStringLiteral("startingStreet"), value("starting_street").toString()},
-                {QStringLiteral("targetExploitability"), 0.0},
-                {QStringLiteral("rakePercent"), value("rake_percent").toDouble()},
-                {QStringLiteral("rakeCap"), value("rake_cap").toInt()}};
-  for (const char* seat : {"oop", "ip"}) {
-    for (const char* street : {"flop", "turn", "river"}) {
-      const QString from = QStringLiteral("%1_%2_").arg(QLatin1String(seat), QLatin1String(street));
-      const QString to = QLatin1String(seat) + QChar(QLatin1Char(street[0])).toUpper() + QLatin1String(street + 1);
-      p.insert(to + QStringLiteral("BetSizesText"), spot.value(from + QStringLiteral("bet_sizes")).toString());
-      p.insert(to + QStringLiteral("RaiseSizesText"), spot.value(from + QStringLiteral("raise_sizes")).toString());
-      p.insert(to + QStringLiteral("AddAllIn"), spot.value(from + QStringLiteral("add_all_in")).toBool());
-      if (QLatin1String(seat) == QLatin1String("oop")) {
-        p.insert(to + QStringLiteral("DontDonk"), spot.value(from + QStringLiteral("dont_donk")).toBool());
-      }
-    }
-    const QString from = QLatin1String(seat) + QStringLiteral("_add_all_in_jam_threshold_");
-    const QString to = QLatin1String(seat) + QStringLiteral("AddAllInIfJamLt");
-    p.insert(to + QStringLiteral("Enabled"), spot.value(from + QStringLiteral("enabled")).toBool());
-    p.insert(to + QStringLiteral("Pct"), spot.value(from + QStringLiteral("pct")).toDouble());
-  }
-  return p;
-}
-
 // Saves the project in the background as the Home page does and waits for
 // the answer; the wall time in ms, or -1 (with the reason on standard
 // error) when the save failed.
@@ -157,7 +121,7 @@ int savePhase(const QVariantMap& spot, const QString& path, int viewed) {
   const double solvePeak = peakMiB();
   const double beforeSave = rssMiB();
   const bool ownPeak = resetPeak();
-  const double saveMs = save(c, path, projectStateOf(spot));
+  const double saveMs = save(c, path, controller_bench::projectStateOf(spot));
   if (saveMs < 0) return 1;
   const double savePeak = peakMiB();
   settle(1000);

@@ -74,8 +74,10 @@ void onStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
   std::_Exit(kNoDisplayExit);
 }
 
-}  // namespace
-
+// Whether the window system a platform text names (QT_QPA_PLATFORM or the
+// -platform argument: names with options after ':', fallbacks after ';')
+// draws on a display: xcb and Wayland do, the offscreen, VNC and frame
+// buffer platforms do not. An empty text is Qt's default, xcb.
 bool platformNeedsDisplay(const QString& platform) {
   if (platform.trimmed().isEmpty()) return true;
   for (const QString& entry : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -84,6 +86,8 @@ bool platformNeedsDisplay(const QString& platform) {
   }
   return true;
 }
+
+}  // namespace
 
 QString missingDisplayLine(int argc, char** argv) {
   const char* platform = argumentValue(argc, argv, "-platform");

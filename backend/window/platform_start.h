@@ -10,12 +10,6 @@ namespace velmora_window {
 
 inline constexpr int kNoDisplayExit = 1;
 
-// Whether the window system a platform text names (QT_QPA_PLATFORM or the
-// -platform argument: names with options after ':', fallbacks after ';')
-// draws on a display: xcb and Wayland do, the offscreen, VNC and frame
-// buffer platforms do not. An empty text is Qt's default, xcb.
-bool platformNeedsDisplay(const QString& platform);
-
 // Before the application object: the line to print where the window system
 // it would start needs a display and none is named (neither DISPLAY nor
 // WAYLAND_DISPLAY is set, nor -display given); else empty.

@@ -22,6 +22,7 @@
 
 #include "backend/app_controller.h"
 #include "backend/project_file/file_digest.h"
+#include "bench/controller_bench.h"
 
 namespace app_controller_test {
 
@@ -59,31 +60,8 @@ inline QVariantMap riverSpot(int iterations = 40) {
 // The shell's project state for the river spot, all 37 keys as it saves
 // them (a file without one is refused), `values` in place of its own.
 inline QVariantMap fullProjectState(const QVariantMap& values = {}) {
-  QVariantMap p{{"boardText", "AhKsQd7c2h"},
-                {"oopRangeText", "AA, KK, QQ, JJ, AKs, 76s, 54s"},
-                {"ipRangeText", "AA, JJ, TT, AQs, KQs, 98s"},
-                {"betSizesText", ""},
-                {"maxIterations", 40},
-                {"startingPot", 100},
-                {"effectiveStack", 100},
-                {"threadCount", 2},
-                {"startingStreet", "river"},
-                {"targetExploitability", 0.0},
-                {"rakePercent", 0.0},
-                {"rakeCap", 0},
-                {"oopAddAllInIfJamLtEnabled", false},
-                {"oopAddAllInIfJamLtPct", 0.0},
-                {"ipAddAllInIfJamLtEnabled", false},
-                {"ipAddAllInIfJamLtPct", 0.0}};
-  for (const char* seat : {"oop", "ip"}) {
-    for (const char* street : {"Flop", "Turn", "River"}) {
-      const QString prefix = QLatin1String(seat) + QLatin1String(street);
-      p.insert(prefix + "BetSizesText", "50");
-      p.insert(prefix + "RaiseSizesText", "2.5x");
-      p.insert(prefix + "AddAllIn", false);
-      if (QLatin1String(seat) == QLatin1String("oop")) p.insert(prefix + "DontDonk", false);
-    }
-  }
+  QVariantMap p = controller_bench::projectStateOf(riverSpot());
+  p.insert("boardText", "AhKsQd7c2h");
   p.insert(values);
   return p;
 }

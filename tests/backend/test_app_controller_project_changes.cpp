@@ -240,9 +240,10 @@ TEST_F(ProjectChangesTest, ChangedFilesAreRefusedAndEarlierBuildsFilesAreHeldToT
 }
 
 // A file the program writes holds the whole project state: one that lacks a
-// value of its Setup, or the project state itself, is refused naming what it
-// lacks, with the project shown before still shown (the Setup page would
-// keep that project's value in place of the one missing).
+// value of its Setup is refused naming it, with the project shown before
+// still shown (the Setup page would keep that project's value in place of
+// the one missing). A file without the project state at all:
+// MalformedPartsAreRefusedAndChangeNothing.
 TEST_F(ProjectChangesTest, FilesLackingTheirSetupAreRefused) {
   AppController other;
   other.startSolveWithConfig(riverSpot(40));
@@ -266,7 +267,6 @@ TEST_F(ProjectChangesTest, FilesLackingTheirSetupAreRefused) {
       {{"project", "oopRangeText"}, "oopRangeText"},
       {{"project", "startingPot"}, "startingPot"},
       {{"project", "effectiveStack"}, "effectiveStack"},
-      {{"project"}, "project"},
   };
   for (const auto& lacking : cases) {
     const QVariantMap r = open(c, withEdits(whole, {{lacking.path, QJsonValue::Undefined}}));
