@@ -62,13 +62,14 @@ int main(int argc, char* argv[]) {
   velmora_platform::boundAllocatorArenasUnderAddressLimit();
   QQuickStyle::setStyle(QStringLiteral("Basic"));
 
-  // Without a display the window system cannot start: said in one line,
-  // instead of Qt's abort.
+  // A window system that cannot start is told in one line, instead of Qt's
+  // abort: without a display before the application object is made, any
+  // other failure as it is made.
   if (const QString line = velmora_window::missingDisplayLine(argc, argv); !line.isEmpty()) {
     std::fprintf(stderr, "%s\n", qPrintable(line));
     return velmora_window::kNoDisplayExit;
   }
-  velmora_window::beginPlatformStart();
+  velmora_window::beginPlatformStart(argc, argv);
   QGuiApplication app(argc, argv);
   velmora_window::endPlatformStart();
   // Numbers are read and written with a point whatever the user's locale:
