@@ -253,6 +253,7 @@ void AppController::clearResults() {
     clearQueryCaches();
     m_nodeLockTable.clear();
     m_lockSpot.reset();
+    m_lockSpotCfg.clear();
     resetResultFigures();
     m_lastUiCfg.clear();
     m_resultsReclaimableMemoryBytes = 0;

@@ -420,10 +420,10 @@ class AppController : public QObject {
   bool hasResultsToSave() const;
   project_file::ProjectSnapshot projectSnapshot(const QVariantMap& projectState) const;
   QVariantList nodeLocksSnapshot() const;
-  // A start that is about to run `config`: locks set on the tree of another
-  // spot are dropped (from the table and from `config`), and the locks from
-  // now on belong to the spot of `config`.
-  void keepNodeLocksOfSpot(velmora_app::SolveConfig& config);
+  // A start that is about to run `config`, made from the map `cfg`: locks
+  // set on the tree of another spot are dropped (from the table and from
+  // `config`), and the locks from now on belong to the spot of `config`.
+  void keepNodeLocksOfSpot(velmora_app::SolveConfig& config, const QVariantMap& cfg);
   static NodeLockTable parseNodeLocks(const QVariantList& list);
   // The "ok"/"error" map of a load; `applyLoadedProject` swaps a file read
   // by `project_file::readProjectFile` in.
@@ -495,8 +495,12 @@ class AppController : public QObject {
   NodeLockTable m_resultNodeLocks;
   bool m_resultNodeLocksKnown = true;
   // The spot whose tree the lock table's node indices refer to; none before
-  // the first start.
+  // the first start. Its map is the last start's that passed the checks (or
+  // an opened file's last start): what a project file keeps as its last
+  // start, so that the locks open with the spot they were set on, and not
+  // with a start refused since.
   std::optional<velmora_app::SolveConfig> m_lockSpot;
+  QVariantMap m_lockSpotCfg;
 
   // The answers of the nodes looked at, within the room the memory gate
   // keeps for them; written from const queries, emptied by clearQueryCaches.

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <utility>
 
 #include "backend/app_controller.h"
+#include "backend/project_file/reader.h"
 #include "session/memory_estimate.h"
 
 void AppController::setNodeLock(int nodeIndex, const QString& handLabel169, int actionIndex, double actionProb) {
@@ -72,7 +75,7 @@ void AppController::reSolveWithNodeLocks() {
   }
 }
 
-void AppController::keepNodeLocksOfSpot(velmora_app::SolveConfig& config) {
+void AppController::keepNodeLocksOfSpot(velmora_app::SolveConfig& config, const QVariantMap& cfg) {
   // A lock names a node by its index in one tree and a hand class of one
   // range. Two requests build the same tree over the same hands when they
   // need the same memory: they differ at most in the iteration budget, the
@@ -86,6 +89,7 @@ void AppController::keepNodeLocksOfSpot(velmora_app::SolveConfig& config) {
   }
   m_lockSpot = config;
   m_lockSpot->node_locks.clear();
+  m_lockSpotCfg = cfg;
   // What this run solves with: the table when the request carries locks.
   m_runNodeLocks = config.node_locks.empty() ? NodeLockTable() : m_nodeLockTable;
 }
@@ -135,16 +139,26 @@ QVariantMap AppController::nodeLockMarks(int nodeIndex) const {
 }
 
 QVariantList AppController::nodeLocksSnapshot() const {
+  // Every lock held, node by node in ascending order. With a result on
+  // show its tree tells which can apply; without one (a start has dropped
+  // it, and a re-solve may be under way or have been cancelled) the locks
+  // are kept as they are, for the spot of the last start, which checks
+  // them when it applies them.
   QVariantList out;
   const int count = treeNodeCount();
-  for (int node = 0; node < count; ++node) {
-    const int actions = m_tree->actionCount(node);
+  QList<int> nodes = m_nodeLockTable.keys();
+  std::sort(nodes.begin(), nodes.end());
+  for (const int node : std::as_const(nodes)) {
+    if (node < 0 || (count > 0 && node >= count)) continue;
+    const int actions = count > 0 ? m_tree->actionCount(node) : std::numeric_limits<int>::max();
     for (const QVariant& lock : nodeLocks(node)) {
       QVariantMap entry = lock.toMap();
       // A lock of an action the node does not have (the action chosen at
-      // another node) is never applied: it is not saved either.
+      // another node) is never applied: it is not saved either, nor one of
+      // no hand class, which no solve applies and no file may hold.
       const int action = entry.value(QStringLiteral("actionIndex")).toInt();
       if (action < 0 || action >= actions) continue;
+      if (project_file::handClassCombos(entry.value(QStringLiteral("hand")).toString()) == 0) continue;
       entry.insert(QStringLiteral("nodeIndex"), node);
       out.append(entry);
     }

@@ -152,7 +152,11 @@ project_file::ProjectSnapshot AppController::projectSnapshot(const QVariantMap& 
     snapshot.answers = m_answers.snapshot();
   }
   snapshot.nodeLocks = nodeLocksSnapshot();
-  snapshot.lastUiCfg = m_lastUiCfg;
+  // The last start that passed its checks: the spot the locks were set on
+  // (and the result's, when one is on show). A start refused since is not
+  // kept: the locks would open for its spot, and be dropped at the next
+  // start of theirs.
+  snapshot.lastUiCfg = m_lockSpotCfg.isEmpty() ? m_lastUiCfg : m_lockSpotCfg;
   return snapshot;
 }
 
@@ -287,8 +291,14 @@ QVariantMap AppController::applyLoadedProject(project_file::LoadedProject&& load
   m_resultNodeLocksKnown = !hasResults;
   m_lastUiCfg = loaded.lastUiCfg;
   // The saved locks were set on the spot a re-solve of the file repeats; a
-  // file without that configuration gives no board, which no start matches.
-  m_lockSpot = buildSolveConfigFrom(m_lastUiCfg, nullptr);
+  // file with a result but without that configuration gives no board, which
+  // no start matches. Without either, the locks belong to the first start,
+  // as those set before any start do.
+  m_lockSpotCfg = m_lastUiCfg;
+  if (m_lastUiCfg.isEmpty() && !hasResults)
+    m_lockSpot.reset();
+  else
+    m_lockSpot = buildSolveConfigFrom(m_lastUiCfg, nullptr);
   // Files written before the result kept its own board and rake have them
   // only as those of the last start.
   if (hasResults && m_resultBoardText.isEmpty() && !loaded.lastBoardNotTheResults) {

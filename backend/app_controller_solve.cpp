@@ -313,7 +313,7 @@ void AppController::beginSolve(const QVariantMap& cfg) {
       return;
     }
 
-    keepNodeLocksOfSpot(config);
+    keepNodeLocksOfSpot(config, cfg);
 
     // Drop the previous result, hand its memory back to the system and only
     // then compare the estimate with what is free.

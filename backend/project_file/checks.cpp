@@ -486,25 +486,29 @@ class Checker {
   // --- locks ---
 
   Fault checkLocks() {
-    const int n = m_tree && m_loaded.hasResults ? m_tree->nodeCount() : 0;
+    // Without a result (saved while a start had dropped it) there is no tree
+    // to hold the locks to: they belong to the spot of the last start, and
+    // a start of it applies those its tree has.
+    const bool tree = m_tree && m_loaded.hasResults;
+    const int n = tree ? m_tree->nodeCount() : 0;
     QVariantList kept;
     for (qsizetype i = 0; i < m_loaded.nodeLocks.size(); ++i) {
       const QVariantMap lock = m_loaded.nodeLocks.at(i).toMap();
       const int entry = static_cast<int>(i);
       const int node = lock.value(QStringLiteral("nodeIndex")).toInt();
       const int action = lock.value(QStringLiteral("actionIndex")).toInt();
-      if (node < 0 || node >= n) {
+      if (node < 0 || (tree && node >= n)) {
         return fault(Problem::NoSuchNode, Part::Lock, -1, entry, QStringLiteral("nodeIndex"), QString::number(node));
       }
-      const ResultTree::Meta* meta = m_tree->metaAt(node);
-      if (!meta || m_tree->textAt(meta->nodeType) != QLatin1String("decision")) {
+      const ResultTree::Meta* meta = tree ? m_tree->metaAt(node) : nullptr;
+      if (tree && (!meta || m_tree->textAt(meta->nodeType) != QLatin1String("decision"))) {
         return fault(Problem::NotDecision, Part::Lock, -1, entry, QStringLiteral("nodeIndex"), QString::number(node));
       }
       if (action < 0) {
         return fault(Problem::NoSuchAction, Part::Lock, -1, entry, QStringLiteral("actionIndex"),
                      QString::number(action));
       }
-      if (action >= m_tree->actionCount(node)) {
+      if (tree && action >= m_tree->actionCount(node)) {
         qInfo().nospace() << "loadProject: node lock " << entry << " (node " << node << ", "
                           << lock.value(QStringLiteral("hand")).toString() << ") names action " << action
                           << " of a node of " << m_tree->actionCount(node) << " actions; it is dropped";

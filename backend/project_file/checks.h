@@ -21,7 +21,9 @@
 // does not have, when saved action figures are not those of the node's
 // actions in the tree (names, keys, frequencies), and when a
 // lock names a node that is not in the tree, is not a decision node, or an
-// action index below 0.
+// action index below 0. A file without a result holds its locks for the
+// spot of its last start: only a node or an action index below 0 is
+// refused there.
 //
 // A lock of an action index its node does not have is dropped, with a line
 // in the log: the results page can set one (the chosen action stays chosen

@@ -557,8 +557,8 @@ TEST_F(ProjectLoadTest, MalformedPartsAreRefusedAndChangeNothing) {
        "\"nodeIndex\" of node lock 1 is " + at(terminal) + ", a node where no player acts"},
       {"lock index as text", {lock(0, "AA", "1", 0.5)},
        "\"actionIndex\" of node lock 1 holds \"1\", not a whole number"},
-      {"lock without a result", {{{"hasResults"}, false}, {{"results"}, none}, lock(0, "AA", 0, 0.5)},
-       "\"nodeIndex\" of node lock 1 is 0, not a node of the game tree"},
+      {"lock of node -1 without a result", {{{"hasResults"}, false}, {{"results"}, none}, lock(-1, "AA", 0, 0.5)},
+       "\"nodeIndex\" of node lock 1 is -1, not a node of the game tree"},
   };
 
   AppController c;
@@ -622,6 +622,10 @@ TEST_F(ProjectLoadTest, MalformedPartsAreRefusedAndChangeNothing) {
   EXPECT_EQ(c.nodeLocks(dealt)[0].toMap().value("actionProb").toDouble(), 1.0);
   opens("lock of an action the node lacks", {lock(dealt, "QQ", 2, 0.5)});
   EXPECT_TRUE(c.nodeLocks(dealt).isEmpty());
+  // Saved while a start had dropped the result: the locks are kept for the
+  // spot of the last start, whose start applies them.
+  opens("lock without a result", {{{"hasResults"}, false}, {{"results"}, none}, lock(0, "AA", 0, 0.5)});
+  EXPECT_EQ(c.nodeLocks(0).size(), 1);
   // A class no hand holds has every probability 0; cards in either case are
   // the cards the program writes.
   opens("a class no hand holds", {{cache("handStrategyByNode", strategy, {"actionProbs", "AA"}), QJsonArray{0, 0}}});
