@@ -81,6 +81,10 @@ class AppController : public QObject {
   // iteration budget above it, and for any other outcome).
   Q_PROPERTY(double lastRunTarget READ lastRunTarget NOTIFY lastRunOutcomeChanged)
   Q_PROPERTY(bool lastRunReachedTarget READ lastRunReachedTarget NOTIFY lastRunOutcomeChanged)
+  // The node locks (one a hand class at a node) the latest start dropped
+  // because they were set on another spot; 0 when it dropped none, before
+  // any start, and after results are cleared or a project opened.
+  Q_PROPERTY(int droppedNodeLockCount READ droppedNodeLockCount NOTIFY droppedNodeLocksChanged)
   Q_PROPERTY(QString resultsSummary READ resultsSummary NOTIFY resultsChanged)
   Q_PROPERTY(int resultStartingPot READ resultStartingPot NOTIFY resultsChanged)
   // The board the stored result was solved on ("QsJh2h7c"), "" without one.
@@ -127,6 +131,7 @@ class AppController : public QObject {
   int lastRunIterations() const { return m_lastRunIterations; }
   double lastRunTarget() const { return m_lastRunTarget; }
   bool lastRunReachedTarget() const { return m_lastRunReachedTarget; }
+  int droppedNodeLockCount() const { return m_droppedNodeLocks; }
   QString resultsSummary() const { return m_resultsSummary; }
   int resultStartingPot() const { return m_resultStartingPot; }
   QString resultBoardText() const { return m_resultBoardText; }
@@ -287,6 +292,7 @@ class AppController : public QObject {
   void runningChanged();
   void progressChanged();
   void lastRunOutcomeChanged();
+  void droppedNodeLocksChanged();
   void statusTextChanged();
   void resultsChanged();
   void solveStatsChanged();
@@ -422,8 +428,10 @@ class AppController : public QObject {
   QVariantList nodeLocksSnapshot() const;
   // A start that is about to run `config`, made from the map `cfg`: locks
   // set on the tree of another spot are dropped (from the table and from
-  // `config`), and the locks from now on belong to the spot of `config`.
+  // `config`) and counted for the window, and the locks from now on belong
+  // to the spot of `config`.
   void keepNodeLocksOfSpot(velmora_app::SolveConfig& config, const QVariantMap& cfg);
+  void setDroppedNodeLocks(int count);
   static NodeLockTable parseNodeLocks(const QVariantList& list);
   // The "ok"/"error" map of a load; `applyLoadedProject` swaps a file read
   // by `project_file::readProjectFile` in.
@@ -501,6 +509,7 @@ class AppController : public QObject {
   // with a start refused since.
   std::optional<velmora_app::SolveConfig> m_lockSpot;
   QVariantMap m_lockSpotCfg;
+  int m_droppedNodeLocks = 0;  // by the latest start
 
   // The answers of the nodes looked at, within the room the memory gate
   // keeps for them; written from const queries, emptied by clearQueryCaches.

@@ -83,15 +83,24 @@ void AppController::keepNodeLocksOfSpot(velmora_app::SolveConfig& config, const 
   // start belong to the first one.
   const bool sameSpot = !m_lockSpot || velmora_app::same_memory_inputs(*m_lockSpot, config);
   if (!sameSpot && !m_nodeLockTable.isEmpty()) {
-    qInfo() << "UI node locks dropped: they were set on another spot";
+    int dropped = 0;
+    for (const auto& hands : std::as_const(m_nodeLockTable)) dropped += static_cast<int>(hands.size());
+    qInfo() << "UI node locks dropped: they were set on another spot;" << dropped << "locks";
     m_nodeLockTable.clear();
     config.node_locks.clear();
+    setDroppedNodeLocks(dropped);
   }
   m_lockSpot = config;
   m_lockSpot->node_locks.clear();
   m_lockSpotCfg = cfg;
   // What this run solves with: the table when the request carries locks.
   m_runNodeLocks = config.node_locks.empty() ? NodeLockTable() : m_nodeLockTable;
+}
+
+void AppController::setDroppedNodeLocks(int count) {
+  if (count == m_droppedNodeLocks) return;
+  m_droppedNodeLocks = count;
+  emit droppedNodeLocksChanged();
 }
 
 QVariantMap AppController::nodeLockMarks(int nodeIndex) const {

@@ -21,6 +21,7 @@ QString AppController::lastRunOutcome() const {
 
 void AppController::beginRun() {
   setProgress(0.0);
+  setDroppedNodeLocks(0);
   m_lastRunIterations = 0;
   m_lastRunTarget = 0.0;
   m_lastRunReachedTarget = false;
@@ -29,6 +30,8 @@ void AppController::beginRun() {
 }
 
 void AppController::endRun(RunOutcome outcome, int iterations, bool reachedTarget) {
+  // No start any more (results cleared, a project opened): nothing of one is told.
+  if (outcome == RunOutcome::None) setDroppedNodeLocks(0);
   const bool done = outcome == RunOutcome::Done;
   const double target = done && m_runSpot ? static_cast<double>(m_runSpot->target_exploitability) : 0.0;
   reachedTarget = done && reachedTarget;

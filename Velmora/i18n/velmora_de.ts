@@ -2734,6 +2734,13 @@
         <source>Solved for another setup than the one summarised here</source>
         <translation>Für ein anderes Setup gelöst als das hier zusammengefasste</translation>
     </message>
+    <message numerus="yes">
+        <source>%n node locks dropped: they were set for another setup</source>
+        <translation>
+            <numerusform>%n Knotensperre verworfen: sie wurde für ein anderes Setup gesetzt</numerusform>
+            <numerusform>%n Knotensperren verworfen: sie wurden für ein anderes Setup gesetzt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SolveRunsCard</name>

@@ -2734,6 +2734,13 @@
         <source>Solved for another setup than the one summarised here</source>
         <translation>Resuelto para otra configuración distinta de la resumida aquí</translation>
     </message>
+    <message numerus="yes">
+        <source>%n node locks dropped: they were set for another setup</source>
+        <translation>
+            <numerusform>%n bloqueo de nodo descartado: se fijó para otra configuración</numerusform>
+            <numerusform>%n bloqueos de nodo descartados: se fijaron para otra configuración</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SolveRunsCard</name>

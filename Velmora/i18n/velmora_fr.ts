@@ -2734,6 +2734,13 @@
         <source>Solved for another setup than the one summarised here</source>
         <translation>Résolu pour une autre configuration que celle résumée ici</translation>
     </message>
+    <message numerus="yes">
+        <source>%n node locks dropped: they were set for another setup</source>
+        <translation>
+            <numerusform>%n verrou de nœud abandonné : il avait été posé pour une autre configuration</numerusform>
+            <numerusform>%n verrous de nœud abandonnés : ils avaient été posés pour une autre configuration</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SolveRunsCard</name>

@@ -2734,6 +2734,13 @@
         <source>Solved for another setup than the one summarised here</source>
         <translation>Risolto per una configurazione diversa da quella riassunta qui</translation>
     </message>
+    <message numerus="yes">
+        <source>%n node locks dropped: they were set for another setup</source>
+        <translation>
+            <numerusform>%n blocco di nodo scartato: era stato impostato per un’altra configurazione</numerusform>
+            <numerusform>%n blocchi di nodo scartati: erano stati impostati per un’altra configurazione</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SolveRunsCard</name>

@@ -2738,6 +2738,14 @@
         <source>Solved for another setup than the one summarised here</source>
         <translation>Rozwiązano dla innej konfiguracji niż podsumowana tutaj</translation>
     </message>
+    <message numerus="yes">
+        <source>%n node locks dropped: they were set for another setup</source>
+        <translation>
+            <numerusform>Odrzucono %n blokadę węzła: ustawiono ją dla innej konfiguracji</numerusform>
+            <numerusform>Odrzucono %n blokady węzłów: ustawiono je dla innej konfiguracji</numerusform>
+            <numerusform>Odrzucono %n blokad węzłów: ustawiono je dla innej konfiguracji</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SolveRunsCard</name>

@@ -28,4 +28,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>SolveProgressCard</name>
+    <message numerus="yes">
+        <source>%n node locks dropped: they were set for another setup</source>
+        <translation>
+            <numerusform>%n node lock dropped: it was set for another setup</numerusform>
+            <numerusform>%n node locks dropped: they were set for another setup</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -2734,6 +2734,13 @@
         <source>Solved for another setup than the one summarised here</source>
         <translation>Resolvido para outra configuração que não a resumida aqui</translation>
     </message>
+    <message numerus="yes">
+        <source>%n node locks dropped: they were set for another setup</source>
+        <translation>
+            <numerusform>%n travamento de nó descartado: foi definido para outra configuração</numerusform>
+            <numerusform>%n travamentos de nó descartados: foram definidos para outra configuração</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SolveRunsCard</name>

@@ -2738,6 +2738,14 @@
         <source>Solved for another setup than the one summarised here</source>
         <translation>Решено для другой настройки, чем показанная здесь</translation>
     </message>
+    <message numerus="yes">
+        <source>%n node locks dropped: they were set for another setup</source>
+        <translation>
+            <numerusform>Отброшена %n блокировка узла: она была задана для другой настройки</numerusform>
+            <numerusform>Отброшены %n блокировки узлов: они были заданы для другой настройки</numerusform>
+            <numerusform>Отброшено %n блокировок узлов: они были заданы для другой настройки</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SolveRunsCard</name>

@@ -1,5 +1,5 @@
 // Node locks belong to the spot they were set on: a start of another spot (another tree, hands or
-// payoffs) drops them; the budget, the target, the threads and the board's
+// payoffs) drops them, and says how many; the budget, the target, the threads and the board's
 // spelling make no other spot, and a start refused before the result goes keeps the locks of that
 // result. A project file keeps the locks with that spot, also while no result is shown.
 #include <QJsonArray>
@@ -44,6 +44,8 @@ TEST(NodeLockSpotTest, AStartOfAnotherSpotDropsTheLocks) {
     cfg.insert("apply_node_locks", true);  // as a re-solve asks: dropped locks must not reach this run either
     c.startSolveWithConfig(cfg);
     if (c.nodeLocks(0).isEmpty() == kept) wrong << name;
+    const int told = c.droppedNodeLockCount();
+    if (told != (kept ? 0 : 1)) wrong << QStringLiteral("%1 (told %2 dropped)").arg(name).arg(told);
     ASSERT_TRUE(waitFor([&] { return !c.running(); }));
     if (c.statusText() != "Done") continue;
     const QVariantList aa = c.nodeHandStrategy(0).value("actionProbs").toMap().value("AA").toList();
@@ -112,6 +114,7 @@ TEST(NodeLockSpotTest, ASaveKeepsTheLocksWithTheSpotTheyWereSetOn) {
     opened.reSolveWithNodeLocks();
     ASSERT_TRUE(waitFor([&] { return solveFinished(opened); }));
     EXPECT_EQ(opened.statusText(), "Done");
+    EXPECT_EQ(opened.droppedNodeLockCount(), 0);
     EXPECT_TRUE(solvedAsLocked(opened, {"AA", "KK"}));
   }
 }

@@ -274,6 +274,34 @@ Item {
                     "an opened project")
         }
 
+        // AA and KK locked on the Results page and re-solved, then the board
+        // changed on the Setup page and solved: the Solve page says the two
+        // locks were dropped, until the next start, which drops none.
+        function test_locks_dropped_by_another_setup_are_told() {
+            openSpot(Spots.riverSpot(10))
+            mouseClick(item("startSolveButton"))
+            tryCompare(page, "runComplete", true, 20000)
+            shell.requestNavigate(3)
+            var results = findChild(shell, "resultsPage")
+            results._chooseNodeLockMode()
+            results.nodeLockSelectedActionIndex = 1
+            results.applyNodeLockToHand(results.currentNodeIndex, "AA")
+            results.applyNodeLockToHand(results.currentNodeIndex, "KK")
+            results._reSolveWithNodeLocks()
+            tryCompare(appController, "lastRunOutcome", "done", 20000)
+            compare(appController.nodeLocks(0).length, 2)
+            var note = item("droppedLocksNote")
+            compare(note.visible, false, "a re-solve keeps its locks")
+            shell.boardText = "QsJh2h7c4d"
+            shell.requestNavigate(2)
+            mouseClick(item("startSolveButton"))
+            tryCompare(page, "runComplete", true, 20000)
+            compare([note.visible, note.text], [true, "2 node locks dropped: they were set for another setup"])
+            mouseClick(item("startSolveButton"))
+            compare(note.visible, false, "the next start dropped none")
+            tryCompare(page, "runComplete", true, 20000)
+        }
+
         function test_thread_choice_reaches_the_shell_and_a_project_reaches_the_page() {
             shell.resetToNewProject()
             var page = findChild(shell, "solvePage")

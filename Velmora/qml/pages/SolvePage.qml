@@ -92,6 +92,10 @@ Item {
         return controller.resultSolvedFor(solveConfigMap()) === "other"
     }
 
+    // The node locks the latest start dropped: they were set for another
+    // setup than the one it solves.
+    readonly property int droppedNodeLockCount: _hasController ? Fmt.finiteOr(controller.droppedNodeLockCount, 0) : 0
+
     readonly property bool isFinalizing: _running && Fmt.isFinalizingText(_statusText)
     property int _lastIterFromStatusText: 0
     readonly property int currentIteration: Fmt.currentIteration({

@@ -83,6 +83,18 @@ Card {
                     color: root._warn
                     wrapMode: Text.Wrap
                 }
+                // The locks the latest start dropped, set for another setup
+                // than the one it solves (the log alone told it before).
+                Text {
+                    objectName: "droppedLocksNote"
+                    Layout.fillWidth: true
+                    visible: !!root.page && root.page.droppedNodeLockCount > 0
+                    text: qsTr("%n node locks dropped: they were set for another setup", "",
+                               root.page ? root.page.droppedNodeLockCount : 0)
+                    font.pixelSize: 12
+                    color: root._warn
+                    wrapMode: Text.Wrap
+                }
                 Text {
                     objectName: "finalizingNote"
                     Layout.fillWidth: true
