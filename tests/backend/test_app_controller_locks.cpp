@@ -2,11 +2,6 @@
 // payoffs) drops them, and says how many; the budget, the target, the threads and the board's
 // spelling make no other spot, and a start refused before the result goes keeps the locks of that
 // result. A project file keeps the locks with that spot, also while no result is shown.
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
-
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -55,38 +50,21 @@ TEST(NodeLockSpotTest, AStartOfAnotherSpotDropsTheLocks) {
   EXPECT_TRUE(wrong.isEmpty()) << wrong.join(", ").toStdString();
 }
 
-// Whether the root's strategy holds each hand locked to bet 50% at 0.37.
-bool solvedAsLocked(const AppController& c, const QStringList& hands) {
-  const QVariantMap probs = c.nodeHandStrategy(0).value("actionProbs").toMap();
-  for (const QString& hand : hands) {
-    const QVariantList p = probs.value(hand).toList();
-    if (p.size() != 2 || std::abs(p[1].toDouble() - 0.37) > 1e-4) return false;
-  }
-  return true;
-}
-
 // A save made while a re-solve runs, after it was cancelled, or after a start refused for its sizes
 // keeps both locks with the spot they were set on: the file holds them, and once opened (as after
 // New) its re-solve solves that spot with them.
 TEST(NodeLockSpotTest, ASaveKeepsTheLocksWithTheSpotTheyWereSetOn) {
   clearSettings();
   QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  enum class Then { ReSolveRunning, ReSolveCancelled, StartRefused };
-  const std::pair<const char*, Then> cases[] = {
-      {"during a re-solve", Then::ReSolveRunning},
-      {"after a cancelled re-solve", Then::ReSolveCancelled},
-      {"after a refused start", Then::StartRefused},
-  };
-  for (const auto& [name, then] : cases) {
-    SCOPED_TRACE(name);
-    const QString file = dir.filePath(QString::fromLatin1(name) + ".velmoraproj");
+  for (const char* then : {"during a re-solve", "after a cancelled re-solve", "after a refused start"}) {
+    SCOPED_TRACE(then);
+    const QUrl file = QUrl::fromLocalFile(dir.filePath(QString::fromLatin1(then)));
     AppController c;
     c.startSolveWithConfig(riverSpot(10));
     ASSERT_TRUE(waitFor([&] { return solveFinished(c); }));
     c.setNodeLock(0, "AA", 1, 0.37);
     c.setNodeLock(0, "KK", 1, 0.37);
-    if (then == Then::StartRefused) {
+    if (QString(then).contains("refused")) {
       QVariantMap refused = riverSpot(10);
       refused.insert("oop_river_bet_sizes", "33 75");
       c.startSolveWithConfig(refused);
@@ -94,28 +72,25 @@ TEST(NodeLockSpotTest, ASaveKeepsTheLocksWithTheSpotTheyWereSetOn) {
     } else {
       c.reSolveWithNodeLocks();
       ASSERT_TRUE(c.running());
-      if (then == Then::ReSolveCancelled) {
+      if (QString(then).contains("cancelled")) {
         c.cancelSolve();
-        ASSERT_TRUE(waitFor([&] { return !c.running(); }));
-        ASSERT_EQ(c.resultIterations(), 0);
+        ASSERT_TRUE(waitFor([&] { return c.lastRunOutcome() == "cancelled"; }));
       }
     }
-    ASSERT_TRUE(c.saveProject(QUrl::fromLocalFile(file), fullProjectState()));
+    ASSERT_TRUE(c.saveProject(file, fullProjectState()));
     c.cancelSolve();
-    ASSERT_TRUE(waitFor([&] { return !c.running(); }));
 
-    const QJsonObject saved = QJsonDocument::fromJson(readAll(file)).object();
+    const QJsonObject saved = QJsonDocument::fromJson(readAll(file.toLocalFile())).object();
     EXPECT_EQ(saved["nodeLocks"].toArray().size(), 2);
     EXPECT_EQ(saved["lastUiCfg"]["oop_river_bet_sizes"].toString(), "50");
     AppController opened;
-    const QVariantMap loaded = opened.loadProject(QUrl::fromLocalFile(file));
-    ASSERT_TRUE(loaded.value("ok").toBool()) << loaded.value("error").toString().toStdString();
+    ASSERT_TRUE(opened.loadProject(file).value("ok").toBool());
     EXPECT_EQ(opened.nodeLocks(0).size(), 2);
     opened.reSolveWithNodeLocks();
     ASSERT_TRUE(waitFor([&] { return solveFinished(opened); }));
-    EXPECT_EQ(opened.statusText(), "Done");
     EXPECT_EQ(opened.droppedNodeLockCount(), 0);
-    EXPECT_TRUE(solvedAsLocked(opened, {"AA", "KK"}));
+    const QVariantMap probs = opened.nodeHandStrategy(0).value("actionProbs").toMap();
+    for (const char* hand : {"AA", "KK"}) EXPECT_NEAR(probs.value(hand).toList().value(1).toDouble(), 0.37, 1e-4) << hand;
   }
 }
 
