@@ -489,7 +489,7 @@ LoadedProject readProject(const QString& path, const LoadProgress& progress, con
   }
   if (const Fault typeFault = projectTypeFault(project.toObject())) return damaged(typeFault);
   LoadedProject out;
-  out.project = project.toObject().toVariantMap();
+  out.project = projectStateAsTaken(project.toObject());
   if (const Fault f = wrongKindOfPart("hasResults", parts.hasResults, Fault::Expected::Flag)) return damaged(f);
   // Every writer wrote the flag beside a result: without it the result
   // would be dropped unseen.

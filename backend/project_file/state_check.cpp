@@ -4,188 +4,206 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <limits>
 
 namespace project_file {
 namespace {
 
-struct FieldRange {
-  const char* key;
-  double minimum;
-  double maximum;
-  bool whole;        // an integer field: the value is rounded first
-  bool blankAllowed; // 0 stands for a spot not set up yet
-};
-
-// The Game Settings card, then the jam thresholds of the two sizing cards.
-// The same ranges as LIMITS in Velmora/qml/pages/project/profiles.js, which
-// clamps what the page restores: a change here is made there too.
-constexpr FieldRange kFields[] = {
-    {"startingPot", 1, kMostChips, true, true},
-    {"effectiveStack", 1, kMostChips, true, true},
-    {"rakePercent", 0, 100, false, false},
-    {"rakeCap", 0, kMostRakeCap, true, false},
-    {"targetExploitability", 0, 100, false, false},
-    {"oopAddAllInIfJamLtPct", 0, 1000, false, false},
-    {"ipAddAllInIfJamLtPct", 0, 1000, false, false},
-};
-
-// A JSON number, or a text in plain decimal notation with a point.
-std::optional<double> numberOf(const QJsonValue& v) {
-  if (v.isDouble()) return v.toDouble();
-  if (!v.isString()) return std::nullopt;
-  static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-  const QString text = v.toString().trimmed();
-  if (!plain.match(text).hasMatch()) return std::nullopt;
-  bool ok = false;
-  const double d = text.toDouble(&ok);
-  // A text too large for a double is out of every range.
-  if (!ok) return text.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
-                                                    : std::numeric_limits<double>::infinity();
-  return d;
-}
-
 enum class Type { Text, Count, Street, Real, Flag };
-
-struct KeyType {
-  const char* key;
-  Type type;
-  int longest = 0;  // a text's longest, where the reader bounds it
-};
-
-// The shell's project state keys and the types of its properties, in its
-// order (Velmora/qml/components/ProjectState.js keeps the same list).
-constexpr KeyType kKeys[] = {
-    {"boardText", Type::Text, kMostBoardTextLength},
-    {"oopRangeText", Type::Text},
-    {"ipRangeText", Type::Text},
-    {"betSizesText", Type::Text, kMostSizeTextLength},
-    {"maxIterations", Type::Count},
-    {"startingPot", Type::Count},
-    {"effectiveStack", Type::Count},
-    {"threadCount", Type::Count},
-    {"startingStreet", Type::Street},
-    {"targetExploitability", Type::Real},
-    {"rakePercent", Type::Real},
-    {"rakeCap", Type::Count},
-    {"oopFlopBetSizesText", Type::Text, kMostSizeTextLength},
-    {"oopTurnBetSizesText", Type::Text, kMostSizeTextLength},
-    {"oopRiverBetSizesText", Type::Text, kMostSizeTextLength},
-    {"oopFlopRaiseSizesText", Type::Text, kMostSizeTextLength},
-    {"oopTurnRaiseSizesText", Type::Text, kMostSizeTextLength},
-    {"oopRiverRaiseSizesText", Type::Text, kMostSizeTextLength},
-    {"oopFlopAddAllIn", Type::Flag},
-    {"oopTurnAddAllIn", Type::Flag},
-    {"oopRiverAddAllIn", Type::Flag},
-    {"oopFlopDontDonk", Type::Flag},
-    {"oopTurnDontDonk", Type::Flag},
-    {"oopRiverDontDonk", Type::Flag},
-    {"ipFlopBetSizesText", Type::Text, kMostSizeTextLength},
-    {"ipTurnBetSizesText", Type::Text, kMostSizeTextLength},
-    {"ipRiverBetSizesText", Type::Text, kMostSizeTextLength},
-    {"ipFlopRaiseSizesText", Type::Text, kMostSizeTextLength},
-    {"ipTurnRaiseSizesText", Type::Text, kMostSizeTextLength},
-    {"ipRiverRaiseSizesText", Type::Text, kMostSizeTextLength},
-    {"ipFlopAddAllIn", Type::Flag},
-    {"ipTurnAddAllIn", Type::Flag},
-    {"ipRiverAddAllIn", Type::Flag},
-    {"oopAddAllInIfJamLtEnabled", Type::Flag},
-    {"oopAddAllInIfJamLtPct", Type::Real},
-    {"ipAddAllInIfJamLtEnabled", Type::Flag},
-    {"ipAddAllInIfJamLtPct", Type::Real},
-};
 
 // Largest count the shell's 32-bit properties hold.
 constexpr double kCountLimit = 2147483647.0;
 
-Fault wrongType(const QString& key, const QJsonValue& v, Fault::Expected expected) {
+struct KeyRule {
+  const char* key;
+  Type type;
+  // A number's bounds; a count is rounded first.
+  double minimum = 0.0;
+  double maximum = 0.0;
+  // A number of a Setup field: one outside its bounds is refused in the
+  // field's words (valueOutOfRange).
+  bool field = false;
+  // 0 stands for a spot not set up yet, whatever the bounds.
+  bool blankAllowed = false;
+  // A text's longest, where the Setup page bounds it.
+  int longest = 0;
+};
+
+constexpr KeyRule text(const char* key, int longest = 0) { return {key, Type::Text, 0, 0, false, false, longest}; }
+constexpr KeyRule flag(const char* key) { return {key, Type::Flag}; }
+constexpr KeyRule count(const char* key) { return {key, Type::Count, 0, kCountLimit}; }
+constexpr KeyRule number(const char* key, Type type, double minimum, double maximum, bool blankAllowed = false) {
+  return {key, type, minimum, maximum, true, blankAllowed};
+}
+
+// The shell's project state keys in its order
+// (Velmora/qml/components/ProjectState.js keeps the same list). The bounds
+// of the Setup fields are those of LIMITS in
+// Velmora/qml/pages/project/profiles.js, which clamps what the page
+// restores: a change here is made there too.
+constexpr KeyRule kRules[] = {
+    text("boardText", kMostBoardTextLength),
+    text("oopRangeText"),
+    text("ipRangeText"),
+    text("betSizesText", kMostSizeTextLength),
+    count("maxIterations"),
+    number("startingPot", Type::Count, 1, kMostChips, true),
+    number("effectiveStack", Type::Count, 1, kMostChips, true),
+    count("threadCount"),
+    {"startingStreet", Type::Street},
+    number("targetExploitability", Type::Real, 0, 100),
+    number("rakePercent", Type::Real, 0, 100),
+    number("rakeCap", Type::Count, 0, kMostRakeCap),
+    text("oopFlopBetSizesText", kMostSizeTextLength),
+    text("oopTurnBetSizesText", kMostSizeTextLength),
+    text("oopRiverBetSizesText", kMostSizeTextLength),
+    text("oopFlopRaiseSizesText", kMostSizeTextLength),
+    text("oopTurnRaiseSizesText", kMostSizeTextLength),
+    text("oopRiverRaiseSizesText", kMostSizeTextLength),
+    flag("oopFlopAddAllIn"),
+    flag("oopTurnAddAllIn"),
+    flag("oopRiverAddAllIn"),
+    flag("oopFlopDontDonk"),
+    flag("oopTurnDontDonk"),
+    flag("oopRiverDontDonk"),
+    text("ipFlopBetSizesText", kMostSizeTextLength),
+    text("ipTurnBetSizesText", kMostSizeTextLength),
+    text("ipRiverBetSizesText", kMostSizeTextLength),
+    text("ipFlopRaiseSizesText", kMostSizeTextLength),
+    text("ipTurnRaiseSizesText", kMostSizeTextLength),
+    text("ipRiverRaiseSizesText", kMostSizeTextLength),
+    flag("ipFlopAddAllIn"),
+    flag("ipTurnAddAllIn"),
+    flag("ipRiverAddAllIn"),
+    flag("oopAddAllInIfJamLtEnabled"),
+    number("oopAddAllInIfJamLtPct", Type::Real, 0, 1000),
+    flag("ipAddAllInIfJamLtEnabled"),
+    number("ipAddAllInIfJamLtPct", Type::Real, 0, 1000),
+};
+
+QString keyOf(const KeyRule& rule) { return QString::fromLatin1(rule.key); }
+
+// A JSON number, or a text in plain decimal notation with a point; one too
+// large for a double reads as an infinity, one too small as 0.
+std::optional<double> numberOf(const QJsonValue& v) {
+  if (v.isDouble()) return v.toDouble();
+  if (!v.isString()) return std::nullopt;
+  static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+  const QString written = v.toString().trimmed();
+  if (!plain.match(written).hasMatch()) return std::nullopt;
+  return written.toDouble();
+}
+
+// The value the shell's property takes for a number read as `d`.
+double taken(const KeyRule& rule, double d) { return rule.type == Type::Count ? std::round(d) : d; }
+
+bool withinBounds(const KeyRule& rule, double d) {
+  const double v = taken(rule, d);
+  if (rule.blankAllowed && v == 0.0) return true;
+  return v >= rule.minimum && v <= rule.maximum;
+}
+
+std::optional<bool> flagOf(const QJsonValue& v) {
+  if (v.isBool()) return v.toBool();
+  if (v == QJsonValue(QStringLiteral("true"))) return true;
+  if (v == QJsonValue(QStringLiteral("false"))) return false;
+  return std::nullopt;
+}
+
+Fault fault(Fault::Problem problem, const KeyRule& rule, const QString& value) {
   Fault f;
-  f.problem = Fault::Problem::WrongType;
+  f.problem = problem;
   f.part = Fault::Part::Project;
-  f.key = key;
-  f.value = Fault::jsonText(v);
+  f.key = keyOf(rule);
+  f.value = value;
+  return f;
+}
+
+Fault wrongType(const KeyRule& rule, const QJsonValue& v, Fault::Expected expected) {
+  Fault f = fault(Fault::Problem::WrongType, rule, Fault::jsonText(v));
   f.expected = expected;
   return f;
+}
+
+// What is wrong with `v` as the value of `rule`'s key, or an empty fault.
+Fault valueFault(const KeyRule& rule, const QJsonValue& v) {
+  switch (rule.type) {
+    case Type::Text: {
+      if (!v.isString()) return wrongType(rule, v, Fault::Expected::Text);
+      const qsizetype length = v.toString().size();
+      if (rule.longest > 0 && length > rule.longest) {
+        Fault f = fault(Fault::Problem::TooLong, rule, QString::number(length));
+        f.maximum = rule.longest;
+        return f;
+      }
+      return Fault();
+    }
+    case Type::Flag: return flagOf(v) ? Fault() : wrongType(rule, v, Fault::Expected::Flag);
+    case Type::Street:
+      if (v != QJsonValue(QStringLiteral("flop")) && v != QJsonValue(QStringLiteral("turn")) &&
+          v != QJsonValue(QStringLiteral("river"))) {
+        Fault f = wrongType(rule, v, Fault::Expected::OneOf);
+        f.choices = QStringLiteral("\"flop\", \"turn\", \"river\"");
+        return f;
+      }
+      return Fault();
+    case Type::Real:
+    case Type::Count: {
+      const std::optional<double> d = numberOf(v);
+      if (!d || !std::isfinite(*d)) return wrongType(rule, v, Fault::Expected::Number);
+      if (!withinBounds(rule, *d)) {
+        Fault f = fault(Fault::Problem::OutOfRange, rule, Fault::jsonText(v));
+        f.minimum = rule.minimum;
+        f.maximum = rule.maximum;
+        return f;
+      }
+      return Fault();
+    }
+  }
+  return Fault();
 }
 
 }  // namespace
 
 Fault projectTypeFault(const QJsonObject& project) {
-  for (const KeyType& k : kKeys) {
-    const QString key = QString::fromLatin1(k.key);
-    const QJsonValue v = project.value(key);
+  for (const KeyRule& rule : kRules) {
+    const QJsonValue v = project.value(keyOf(rule));
     if (v.isUndefined()) continue;
-    switch (k.type) {
-      case Type::Text: {
-        if (!v.isString()) return wrongType(key, v, Fault::Expected::Text);
-        const qsizetype length = v.toString().size();
-        if (k.longest > 0 && length > k.longest) {
-          Fault f;
-          f.problem = Fault::Problem::TooLong;
-          f.part = Fault::Part::Project;
-          f.key = key;
-          f.value = QString::number(length);
-          f.maximum = k.longest;
-          return f;
-        }
-        break;
-      }
-      case Type::Flag:
-        if (!v.isBool() && v != QJsonValue(QStringLiteral("true")) && v != QJsonValue(QStringLiteral("false"))) {
-          return wrongType(key, v, Fault::Expected::Flag);
-        }
-        break;
-      case Type::Street:
-        if (v != QJsonValue(QStringLiteral("flop")) && v != QJsonValue(QStringLiteral("turn")) &&
-            v != QJsonValue(QStringLiteral("river"))) {
-          Fault f = wrongType(key, v, Fault::Expected::OneOf);
-          f.choices = QStringLiteral("\"flop\", \"turn\", \"river\"");
-          return f;
-        }
-        break;
-      case Type::Real:
-      case Type::Count: {
-        if (k.type == Type::Real && v.isNull()) break;
-        const std::optional<double> d = numberOf(v);
-        if (!d || !std::isfinite(*d)) return wrongType(key, v, Fault::Expected::Number);
-        if (k.type == Type::Count && !(std::round(*d) >= 0.0 && std::round(*d) <= kCountLimit)) {
-          Fault f;
-          f.problem = Fault::Problem::OutOfRange;
-          f.part = Fault::Part::Project;
-          f.key = key;
-          f.value = Fault::jsonText(v);
-          f.minimum = 0.0;
-          f.maximum = kCountLimit;
-          return f;
-        }
-        break;
-      }
-    }
+    if (Fault f = valueFault(rule, v)) return f;
   }
-  for (const KeyType& k : kKeys) {
-    const QString key = QString::fromLatin1(k.key);
-    if (project.contains(key)) continue;
-    Fault f;
-    f.problem = Fault::Problem::Missing;
-    f.part = Fault::Part::Project;
-    f.key = key;
-    return f;
+  for (const KeyRule& rule : kRules) {
+    if (!project.contains(keyOf(rule))) return fault(Fault::Problem::Missing, rule, QString());
   }
   return Fault();
 }
 
 std::optional<ValueOutOfRange> valueOutOfRange(const QJsonObject& project) {
-  for (const FieldRange& field : kFields) {
-    const QString key = QString::fromLatin1(field.key);
-    const std::optional<double> read = numberOf(project.value(key));
-    if (!read) continue;
-    const double v = field.whole && std::isfinite(*read) ? std::round(*read) : *read;
-    if (field.blankAllowed && v == 0.0) continue;
-    if (!(v >= field.minimum && v <= field.maximum)) {
-      return ValueOutOfRange{key, *read, field.minimum, field.maximum};
-    }
+  for (const KeyRule& rule : kRules) {
+    if (!rule.field) continue;
+    const std::optional<double> read = numberOf(project.value(keyOf(rule)));
+    if (read && !withinBounds(rule, *read)) return ValueOutOfRange{keyOf(rule), *read, rule.minimum, rule.maximum};
   }
   return std::nullopt;
+}
+
+QVariantMap projectStateAsTaken(const QJsonObject& project) {
+  QVariantMap out = project.toVariantMap();
+  for (const KeyRule& rule : kRules) {
+    const QString key = keyOf(rule);
+    const QJsonValue v = project.value(key);
+    if (rule.type == Type::Flag) {
+      if (const std::optional<bool> b = flagOf(v); b && v.isString()) out.insert(key, *b);
+    } else if (rule.type == Type::Count || rule.type == Type::Real) {
+      const std::optional<double> d = numberOf(v);
+      // What the file holds as the property takes it stays as it is.
+      if (!d || !std::isfinite(*d) || (v.isDouble() && taken(rule, *d) == *d)) continue;
+      if (rule.type == Type::Count) {
+        out.insert(key, static_cast<qint64>(taken(rule, *d)));
+      } else {
+        out.insert(key, *d);
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace project_file

@@ -256,15 +256,20 @@ TEST_F(ProjectFileTest, FiguresWithoutValueSurviveSaveAndLoad) {
   EXPECT_TRUE(std::isnan(c.nodeActionStats(node)[0].toMap().value("equity").toDouble()));
 
   // Saved again, the missing values stay missing (null), and the file loads.
-  QVariantMap state = projectState();
-  state.insert("rakePercent", std::nan(""));
-  ASSERT_TRUE(c.saveProject(url(path("nan2.velmoraproj")), state));
+  ASSERT_TRUE(c.saveProject(url(path("nan2.velmoraproj")), projectState()));
   const QJsonObject again = QJsonDocument::fromJson(readAll(path("nan2.velmoraproj"))).object();
   EXPECT_TRUE(again.value("results").toObject().value("resultEvOop").isNull());
   AppController d;
   ASSERT_TRUE(d.loadProject(url(path("nan2.velmoraproj"))).value("ok").toBool());
   EXPECT_TRUE(std::isnan(d.resultEvOop()));
   EXPECT_DOUBLE_EQ(d.resultEvIp(), solved->resultEvIp());
+  // A Setup value without value (no field of the page gives one) is written
+  // as null too, which no field could show: the file is refused naming it.
+  QVariantMap state = projectState();
+  state.insert("rakePercent", std::nan(""));
+  ASSERT_TRUE(c.saveProject(url(path("nan3.velmoraproj")), state));
+  EXPECT_EQ(d.loadProject(url(path("nan3.velmoraproj"))).value("error").toString().toStdString(),
+            "The project file is damaged: \"rakePercent\" holds null, not a number");
 }
 
 TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndChangeNothing) {

@@ -692,16 +692,25 @@ TEST_F(ProjectLoadTest, ClaimedResultsMustFitAndNumbersMustBeWhatTheFieldsTake) 
   QCoreApplication::removeTranslator(&german);
 
   // The blank spot's zeros, the fields' bounds and numbers as texts or rounding into range
-  // open (values that are no number are refused: MalformedPartsAreRefusedAndChangeNothing).
-  for (const QJsonObject& values :
-       {QJsonObject{{"startingPot", 0}, {"effectiveStack", 0}, {"rakeCap", 0}, {"rakePercent", 0}},
-        QJsonObject{{"startingPot", 100000.4}, {"effectiveStack", "1"}, {"rakePercent", 100}, {"rakeCap", 1000000},
-                    {"targetExploitability", 0}, {"oopAddAllInIfJamLtPct", 1000}, {"ipAddAllInIfJamLtPct", 0}}}) {
+  // open (values that are no number are refused: MalformedPartsAreRefusedAndChangeNothing),
+  // and reach the shell as the Setup page takes them.
+  const struct {
+    QJsonObject values;
+    QVariantMap taken;
+  } opening[] = {
+      {{{"startingPot", 0}, {"effectiveStack", 0}, {"rakeCap", 0}, {"rakePercent", 0}}, {}},
+      {{{"startingPot", 100000.4}, {"effectiveStack", "1"}, {"rakePercent", 100}, {"rakeCap", 1000000},
+        {"targetExploitability", 0}, {"oopAddAllInIfJamLtPct", 1000}, {"ipAddAllInIfJamLtPct", 0}},
+       {{"startingPot", qint64(100000)}, {"effectiveStack", qint64(1)}}},
+  };
+  for (const auto& [values, taken] : opening) {
     QJsonObject project = good.value("project").toObject();
     for (auto it = values.begin(); it != values.end(); ++it) project.insert(it.key(), it.value());
     const QVariantMap r = open(c, withEdits(good, {{{"project"}, project}}));
     EXPECT_TRUE(r.value("ok").toBool()) << r.value("error").toString().toStdString();
-    EXPECT_EQ(r.value("project").toMap(), project.toVariantMap());
+    QVariantMap expected = project.toVariantMap();
+    expected.insert(taken);
+    EXPECT_EQ(r.value("project").toMap(), expected);
   }
 }
 

@@ -157,6 +157,10 @@ function customerQuickSolvePreset(threadCount) {
     return p
 }
 
+// The longest text a size field takes: what a project file keeps of it
+// (kMostSizeTextLength in backend/project_file/state_check.h).
+var SIZE_TEXT_LIMIT = 1000
+
 // Largest percentage of the pot a threshold may name.
 var AMOUNT_LIMIT = 1000000
 
@@ -178,7 +182,11 @@ function _toNumber(v) {
 }
 
 // The value to store for a key of the given type, or undefined when the value
-// cannot stand for that type (a mistyped entry keeps the current value).
+// cannot stand for that type (a mistyped entry keeps the current value). An
+// opened project file's values come as its check read them
+// (projectStateAsTaken in backend/project_file/state_check.h): a value that
+// check refuses never gets here, and every value it lets through is one of
+// the type's own, taken as it stands.
 function convert(type, v) {
     if (v === undefined || v === null)
         return undefined
@@ -196,8 +204,10 @@ function convert(type, v) {
             return false
         return undefined
     case "int": {
+        // Rounded, then held against the 32 bits, as a project file's
+        // check reads a count (2147483647.4 is 2147483647).
         var n = _toNumber(v)
-        if (n === undefined || Math.abs(n) > 2147483647)
+        if (n === undefined || Math.abs(Math.round(n)) > 2147483647)
             return undefined
         return Math.round(n)
     }
