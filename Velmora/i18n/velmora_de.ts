@@ -1461,6 +1461,10 @@
         <translation>%1: höchstens %2 Nachkommastellen</translation>
     </message>
     <message>
+        <source>%1: at most %2 characters</source>
+        <translation>%1: höchstens %2 Zeichen</translation>
+    </message>
+    <message>
         <source>%1: enter a number from %2 to %3</source>
         <translation>%1: Zahl von %2 bis %3 eingeben</translation>
     </message>

@@ -1461,6 +1461,10 @@
         <translation>%1: como máximo %2 decimales</translation>
     </message>
     <message>
+        <source>%1: at most %2 characters</source>
+        <translation>%1: como máximo %2 caracteres</translation>
+    </message>
+    <message>
         <source>%1: enter a number from %2 to %3</source>
         <translation>%1: introduce un número de %2 a %3</translation>
     </message>

@@ -1461,6 +1461,10 @@
         <translation>%1 : au plus %2 chiffres après le point</translation>
     </message>
     <message>
+        <source>%1: at most %2 characters</source>
+        <translation>%1 : au plus %2 caractères</translation>
+    </message>
+    <message>
         <source>%1: enter a number from %2 to %3</source>
         <translation>%1 : saisissez un nombre de %2 à %3</translation>
     </message>

@@ -1461,6 +1461,10 @@
         <translation>%1: al massimo %2 cifre dopo il punto</translation>
     </message>
     <message>
+        <source>%1: at most %2 characters</source>
+        <translation>%1: al massimo %2 caratteri</translation>
+    </message>
+    <message>
         <source>%1: enter a number from %2 to %3</source>
         <translation>%1: inserisci un numero da %2 a %3</translation>
     </message>

@@ -1465,6 +1465,10 @@
         <translation>%1: liczba cyfr po kropce – najwyżej %2</translation>
     </message>
     <message>
+        <source>%1: at most %2 characters</source>
+        <translation>%1: liczba znaków – najwyżej %2</translation>
+    </message>
+    <message>
         <source>%1: enter a number from %2 to %3</source>
         <translation>%1: wpisz liczbę od %2 do %3</translation>
     </message>

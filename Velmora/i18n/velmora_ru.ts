@@ -1465,6 +1465,10 @@
         <translation>%1: не более %2 знаков после точки</translation>
     </message>
     <message>
+        <source>%1: at most %2 characters</source>
+        <translation>%1: не более %2 символов</translation>
+    </message>
+    <message>
         <source>%1: enter a number from %2 to %3</source>
         <translation>%1: укажите число от %2 до %3</translation>
     </message>

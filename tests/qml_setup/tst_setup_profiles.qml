@@ -235,15 +235,19 @@ Item {
             compare(page.targetExploitability, 1.5)
 
             // Values that are not numbers keep the current value; null and
-            // false size texts are empty.
+            // false size texts are empty, and so is one longer than a
+            // project file keeps.
             page.startingPot = 100
+            var longest = new Array(1001).join("5")
             page.applySettingsSnapshot({ rake_percent: "abc", starting_pot: "x", target_exploitability_pct: NaN,
                                          max_iterations: "500", oop_flop_bet_sizes: 0, ip_flop_bet_sizes: null,
-                                         oop_turn_bet_sizes: false, oop_river_bet_sizes: 75 })
+                                         oop_turn_bet_sizes: false, oop_river_bet_sizes: 75,
+                                         ip_turn_bet_sizes: longest, ip_river_bet_sizes: longest + "5" })
             compare([page.rakePercent, page.startingPot, page.targetExploitability, page.maxIterations],
                     [3, 100, 1.5, 500])
             compare([page.oopFlopBetSizesText, page.ipFlopBetSizesText, page.oopTurnBetSizesText,
-                     page.oopRiverBetSizesText], ["", "", "", "75"])
+                     page.oopRiverBetSizesText, page.ipTurnBetSizesText, page.ipRiverBetSizesText],
+                    ["", "", "", "75", longest, ""])
 
             // Values out of the fields' ranges are clamped as the fields clamp
             // them; an unknown street and a size that is no text are refused.

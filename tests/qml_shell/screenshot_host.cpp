@@ -19,7 +19,7 @@
 //                                setup-population|setup-card-picker|
 //                                setup-save-range|setup-import|setup-import-left-out|setup-load-profile|solve-idle|solve|solve-done|results|results-turn
 //                                |setup-blocked-size|setup-blocked-cleared|setup-blocked-range|setup-blocked-sizes|setup-blocked-board
-//                                |setup-blocked-rake
+//                                |setup-blocked-rake|setup-blocked-long
 //                                |results-river|results-picker|results-lock|results-buckets|results-search|results-far-right
 //                                |results-loaded|results-loaded-solve|results-locked|results-other-spot|results-refused
 //                                |results-resolving
@@ -218,7 +218,8 @@ Window {
     // size the solver refuses, "-cleared" with that field then emptied,
     // "-range" with an OOP range it refuses, "-sizes" with every size
     // emptied, "-board" with half a flop, "-rake" with 1.2345 being typed in
-    // the rake field, one decimal more than it takes.
+    // the rake field, one decimal more than it takes, "-long" with an OOP
+    // river bet size text being typed past what a project file keeps.
     function _showBlocked() {
         var setup = _find(shell, "projectPage")
         var what = page.slice("setup-blocked-".length)
@@ -234,6 +235,11 @@ Window {
             var rake = _find(setup, "rakePercentField")
             rake.forceActiveFocus()
             rake.text = "1.2345"
+        }
+        if (what === "long") {
+            var sizes = _find(setup, "oopRiverBetSizesField")
+            sizes.forceActiveFocus()
+            sizes.text = new Array(338).join("33,") + "50"
         }
         if (what === "sizes") {
             var streets = ["Flop", "Turn", "River"]
@@ -693,7 +699,7 @@ int main(int argc, char* argv[]) {
   parser.addOption({QStringLiteral("page"), QStringLiteral("home, settings, setup, setup-ranges, setup-population, setup-card-picker, "
                                                           "setup-ranges-spans, setup-ranges-weights, setup-save-range, setup-import, "
                                                           "setup-import-left-out, "
-                                                          "setup-blocked-size, -cleared, -range, -sizes, -board, -rake, "
+                                                          "setup-blocked-size, -cleared, -range, -sizes, -board, -rake, -long, "
                                                           "setup-load-profile, solve-idle, solve, solve-done, results, "
                                                           "results-turn, results-river, results-picker, results-lock, results-buckets, results-search "
                                                           "results-loaded, results-loaded-solve, results-locked, results-other-spot, "

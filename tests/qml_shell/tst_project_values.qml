@@ -5,7 +5,8 @@ import Velmora
 // Opening a project over another, as the Home page opens it: each value of the project state
 // as a file may hold it (missing, null, of another type, a fraction past its bound, out of its
 // range) refuses the file naming its key, or reaches the shell and the Setup page as the file's
-// value; none leaves the previous project's value in place.
+// value; none leaves the previous project's value in place. A size text typed past what a file
+// keeps is refused by its field; the longest it takes is saved and opened again.
 Item {
     id: host
     width: 1540
@@ -119,6 +120,37 @@ Item {
             console.log("Project values:", counts.refused, "refused,", counts.taken, "taken,", counts.left,
                         "left as the previous project's,", counts.other, "other")
             compare(wrong, [])
+        }
+
+        function typeInto(field, text) {
+            field.forceActiveFocus()
+            field.selectAll()
+            for (var ch of text)
+                keyClick(ch)
+        }
+
+        function test_a_size_text_typed_past_what_a_file_keeps() {
+            shell.resetToDefaults()
+            shell.navIndex = 1
+            var page = child("projectPage"), home = child("homePage"), field = findChild(page, "oopRiverBetSizesField")
+            typeInto(field, new Array(337).join("33,") + "50")  // 1010 characters
+            compare(page.fieldRefusal, "OOP Sizing · River · Bet sizes (%): at most 1000 characters")
+            compare([shell.setupBlock.kind, shell.canSolve], ["field", false])
+            keyClick(Qt.Key_Tab)
+            compare([shell.oopRiverBetSizesText, field.text], ["70", "70"], "the text before the edit")
+
+            var longest = new Array(334).join("33,") + "5"
+            typeInto(field, longest)
+            compare([page.fieldRefusal, longest.length], ["", 1000])
+            keyClick(Qt.Key_Tab)
+            for (var inBackground of [false, true]) {
+                var url = fileUrl()
+                verify(inBackground ? home._saveFromDialog(url) : home._saveProjectTo(url))
+                shell.resetToNewProject()
+                verify(inBackground ? home._openFromDialog(url) : home._openProjectFrom(url))
+                tryCompare(field, "text", longest)
+                compare([shell.oopRiverBetSizesText, home.projectError], [longest, ""])
+            }
         }
     }
 }

@@ -13,7 +13,8 @@ import "fieldvalues.js" as Fields
 // field shows `value`. Every key typed stays in the text as typed (no
 // keystroke is dropped to leave another number): a decimal in a whole-number
 // field ("int", chips), a comma, a decimal past `decimals`, a second point, a
-// sign, a letter or a blank are shown and refused with their reason.
+// sign, a letter or a blank are shown and refused with their reason. So is a
+// text longer than `longestText`.
 PageTextField {
     id: root
 
@@ -26,12 +27,17 @@ PageTextField {
     property int decimals: 3
     // The field's name as its label shows it, for the refusal.
     property string label: ""
+    // The longest text a "text" field takes (0: no bound of its own). One
+    // character more can be typed or pasted, so that a longer text is seen
+    // and refused rather than cut short unnoticed.
+    property int longestText: 0
+    maximumLength: longestText > 0 ? longestText + 1 : 32767
     // A refusal of this field keeps a solve from starting (the click weight's
     // only keeps the matrix from being painted).
     property bool solveInput: true
 
     // Why the text shown is no value, in the language shown; "" when it is one.
-    readonly property string refusal: activeFocus && kind !== "text" && text !== displayText() && !_committable()
+    readonly property string refusal: activeFocus && text !== displayText() && !_committable()
                                       ? _refusalText() : ""
 
     signal committed(var value)
@@ -85,12 +91,16 @@ PageTextField {
         showValue()
     }
 
+    function _tooLong() {
+        return kind === "text" && longestText > 0 && text.length > longestText
+    }
+
     function _committable() {
         if (kind === "int")
             return Fields.isWholeNumberIn(text, minimum, maximum)
         if (kind === "real")
             return Fields.isDecimalIn(text, minimum, maximum, decimals)
-        return acceptableInput
+        return acceptableInput && !_tooLong()
     }
 
     function _parsed() {
@@ -102,6 +112,8 @@ PageTextField {
     }
 
     function _refusalText() {
+        if (_tooLong())
+            return qsTr("%1: at most %2 characters").arg(label).arg(longestText)
         if (text.trim() === "")
             return qsTr("%1: enter a value").arg(label)
         if (kind === "int" && Fields.hasDecimalMark(text))

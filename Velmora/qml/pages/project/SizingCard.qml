@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../components"
+import "../../components/ProjectState.js" as ProjectState
 
 // "OOP Sizing" or "IP Sizing" (by `seat`, "oop" or "ip"): per street the bet
 // and raise size texts, kept exactly as typed, the add-all-in switch and, for
@@ -35,9 +36,16 @@ Card {
         color: root.theme ? root.theme.textMuted : "#8B949E"
     }
 
+    // Takes no longer text than a project file keeps, so that every project
+    // saved opens again.
     component SizeField: ProjectTextField {
         property string key: ""
+        property string street: ""
+        property string row: ""
         objectName: key.replace(/Text$/, "Field")
+        longestText: ProjectState.SIZE_TEXT_LIMIT
+        label: (root.isOop ? qsTr("OOP Sizing") : qsTr("IP Sizing")) + " · "
+               + (street === "Turn" ? qsTr("Turn") : street === "River" ? qsTr("River") : qsTr("Flop")) + " · " + row
         Layout.preferredWidth: root._sizeWidth
         Layout.maximumWidth: root._sizeWidth
         Layout.alignment: Qt.AlignHCenter
@@ -101,22 +109,26 @@ Card {
                 }
             }
 
-            RowLabel { text: qsTr("Bet sizes (%)") }
+            RowLabel { id: betRow; text: qsTr("Bet sizes (%)") }
             Repeater {
                 model: root.streets
                 delegate: SizeField {
                     required property string modelData
                     key: root.seat + modelData + "BetSizesText"
+                    street: modelData
+                    row: betRow.text
                     placeholderText: qsTr("33, 75, 125")
                 }
             }
 
-            RowLabel { text: qsTr("Raise sizes (%)") }
+            RowLabel { id: raiseRow; text: qsTr("Raise sizes (%)") }
             Repeater {
                 model: root.streets
                 delegate: SizeField {
                     required property string modelData
                     key: root.seat + modelData + "RaiseSizesText"
+                    street: modelData
+                    row: raiseRow.text
                     placeholderText: qsTr("75, 125, 200")
                 }
             }

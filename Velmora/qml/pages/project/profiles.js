@@ -2,6 +2,7 @@
 
 .import "names.js" as Names
 .import "boardtext.js" as BoardText
+.import "../../components/ProjectState.js" as ProjectState
 
 // Settings profiles: named copies of the game settings and all sizings of
 // the Setup page, never the board, the ranges or the thread count.
@@ -102,10 +103,11 @@ function fieldValue(prop, n) {
 }
 
 // A stored size text: a text as it is, a number as its decimal text; any
-// other value (missing, false, an object) gives an empty field.
+// other value (missing, false, an object, a text longer than the field
+// takes) gives an empty field.
 function _sizeText(v) {
     if (typeof v === "string")
-        return v
+        return v.length <= ProjectState.SIZE_TEXT_LIMIT ? v : ""
     if (typeof v === "number" && isFinite(v) && v !== 0)
         return String(v)
     return ""
