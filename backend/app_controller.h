@@ -171,7 +171,8 @@ class AppController : public QObject {
 
   // --- per-user settings ---
   // The settings file as it reads now, in the form of settings_store.h
-  // ("what" is "startup"): the shell asks at start.
+  // ("what" is "startup"), or where it reads, the lines the start read on
+  // their own (settings_file_repair.h): the shell asks at start.
   Q_INVOKABLE QVariantMap settingsStatus() const;
   // Writes the appearance keys of the settings page ("darkMode",
   // "accentHex") under "ui" and tells whether they reached the file.

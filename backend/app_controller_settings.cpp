@@ -4,12 +4,15 @@
 #include <QSettings>
 
 #include "backend/app_controller.h"
+#include "backend/settings_file_repair.h"
 #include "backend/settings_store.h"
 
 QVariantMap AppController::settingsStatus() const {
   try {
     const QSettings settings;
-    return settings_store::readStatus(settings, QStringLiteral("startup"));
+    const QVariantMap read = settings_store::readStatus(settings, QStringLiteral("startup"));
+    // A line that took in the lines after it, read on its own by the start.
+    return settings_store::isOk(read) ? settings_repair::startupStatus() : read;
   } catch (...) {
     qWarning() << "settingsStatus failed";
     return {{QStringLiteral("ok"), true}};

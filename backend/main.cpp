@@ -6,6 +6,7 @@
 #include "backend/language_manager.h"
 #include "backend/log_handler.h"
 #include "backend/platform/memory_limits.h"
+#include "backend/settings_file_repair.h"
 #include "backend/update_manager.h"
 #include "backend/window/platform_start.h"
 #include "backend/window/scene_graph_choice.h"
@@ -124,6 +125,8 @@ int main(int argc, char* argv[]) {
   engine.setOutputWarningsToStandardError(false);
   installTintedIcons(engine);
 
+  // Before anything reads the per-user settings: a damaged line costs no setting after it.
+  settings_repair::repairAtStart();
   LanguageManager languageManager(&engine);
   engine.rootContext()->setContextProperty(QStringLiteral("languageManager"), &languageManager);
 

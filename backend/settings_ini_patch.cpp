@@ -275,6 +275,59 @@ QMap<QString, QString> lineStamps(const QByteArray& file, bool* asWritten) {
   return stamps;
 }
 
+QByteArray linesReadAlone(const QByteArray& file, QStringList* damaged) {
+  QByteArray out;
+  qsizetype copied = 0;  // the bytes of `file` before this are in `out`
+  bool changed = false;
+  QByteArray section;
+  qsizetype pos = 0;
+  Line line;
+  while (pos < file.size()) {
+    if (!nextLine(file, pos, line)) continue;
+    if (line.whole) {
+      QByteArray name;
+      if (file.at(line.start) == '[' && sectionName(file, line, &name)) section = name;
+      continue;
+    }
+    // The line up to its own line break, read so that it ends there: its
+    // first line break is where it went wrong, as none ends it in quotes or
+    // after a backslash.
+    qsizetype end = line.start;
+    while (end < file.size() && file.at(end) != '\n' && file.at(end) != '\r') ++end;
+    QByteArray alone = file.mid(line.start, end - line.start);
+    bool inQuotes = false;
+    qsizetype equals = -1;
+    for (qsizetype i = 0; i < alone.size(); ++i) {
+      const char c = alone.at(i);
+      if (c == '\\') {
+        if (i + 1 == alone.size()) {
+          alone.chop(1);  // it would have taken the line break
+          break;
+        }
+        ++i;
+      } else if (c == '"') {
+        inQuotes = !inQuotes;
+      } else if (c == '=' && !inQuotes && equals < 0) {
+        equals = i;
+      }
+    }
+    if (inQuotes) alone += '"';
+    if (damaged) {
+      const QByteArray key = alone.left(equals >= 0 ? equals : 40).trimmed();
+      const bool grouped = !section.isEmpty() && section != "General";
+      damaged->append(QString::fromUtf8(grouped ? section + '/' + key : key));
+    }
+    out += QByteArrayView(file).sliced(copied, line.start - copied);
+    out += alone;
+    copied = end;
+    changed = true;
+    pos = end;
+  }
+  if (!changed) return file;
+  out += QByteArrayView(file).sliced(copied);
+  return out;
+}
+
 QByteArray escapedText(const QString& text, bool* ok) {
   *ok = text.isValidUtf16();
   if (!*ok) return {};

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class QLockFile;
 class QSettings;
@@ -101,6 +102,17 @@ QString stampOf(const QByteArray& bytes);
 // form QSettings writes (see putLine); only then do the stamps tell the
 // texts QSettings reads.
 QMap<QString, QString> lineStamps(const QByteArray& file, bool* asWritten = nullptr);
+
+// The INI file `file` with each of its lines read on its own: a line that
+// QSettings would read on into the lines after it (a quote left open at its
+// end, a backslash before its line break or at the end of the file) ends at
+// its own line break, with its last backslash dropped and its quote closed,
+// as it reads had it been written whole; every other byte stays. A line cut
+// short, or one that lost its closing quote, thus costs no setting after it.
+// `damaged`, when given, gets the name of each such line as QSettings names
+// its setting ("group/key", "key" outside every group; the line's first
+// bytes where it holds no '='). The file itself where every line is whole.
+QByteArray linesReadAlone(const QByteArray& file, QStringList* damaged = nullptr);
 
 // QSettings reads its file again only when the file's size or modification
 // time differs from what it noted at its last read. A read that raced

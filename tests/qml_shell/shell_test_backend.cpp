@@ -3,6 +3,7 @@
 #include "backend/app_controller.h"
 #include "backend/icons/tinted_icon_provider.h"
 #include "backend/language_manager.h"
+#include "backend/settings_file_repair.h"
 #include "backend/update_manager.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ QString moduleImportPath() {
 void publishBackend(QQmlEngine* engine) {
   engine->addImportPath(moduleImportPath());
   installTintedIcons(*engine);
+  settings_repair::repairAtStart();
   auto* languageManager = new LanguageManager(engine, engine);
   engine->rootContext()->setContextProperty(QStringLiteral("languageManager"), languageManager);
   auto* appController = new AppController(engine);
@@ -149,6 +151,12 @@ void SettingsSandbox::restore() {
     limited_ = false;
   }
   setSettingsPath(settingsDir().path());
+}
+
+QVariantMap SettingsSandbox::startAgain() {
+  const settings_repair::Outcome out = settings_repair::repairAtStart();
+  return {{QStringLiteral("damaged"), out.damaged}, {QStringLiteral("copy"), out.copy},
+          {QStringLiteral("repaired"), out.repaired}};
 }
 
 void publishSettingsSandbox(QQmlEngine* engine) {

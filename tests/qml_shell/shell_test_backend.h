@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 class QQmlComponent;
 class QQmlEngine;
@@ -52,6 +53,10 @@ void publishHostReport(QQmlEngine* engine);
 // settings file on a small file system filled to the last byte (but for
 // `leftBytes`), or mounted read-only, and return its path; "" in any other run.
 //
+// startAgain() does to the settings file what the program's start does
+// before anything reads it (settings_repair::repairAtStart): {damaged,
+// copy, repaired}.
+//
 // limitFileSizes() puts a copy of the settings file in a folder of its own
 // and limits the size of the files this process writes (ulimit -f, the
 // signal a write past it raises ignored) to the copy's size and `leftBytes`
@@ -68,6 +73,7 @@ class SettingsSandbox : public QObject {
   Q_INVOKABLE QString readOnlyCopy();
   Q_INVOKABLE QString limitFileSizes(int leftBytes);
   Q_INVOKABLE void restore();
+  Q_INVOKABLE QVariantMap startAgain();
 
  private:
   QString mountCopy(const char* size, bool fill, int leftBytes = 0);

@@ -1,10 +1,13 @@
 import QtQuick
+import "ShownText.js" as ShownText
 
 // Says in plain words what of the per-user settings could not be read or
 // saved, and where. `status` is the back end's map: {ok: true}, or {ok: false,
 // what, problem, path} (what: "startup", "appearance", "language",
 // "trainingStats", "solveActivity"; problem: "unreadable", "notWritable",
-// "full", "incomplete", "locked", "damaged"). Hidden while there is nothing to say. The text is put together
+// "full", "incomplete", "locked", "damaged", and at start "repaired", with
+// `damaged`, the settings whose lines took in the lines after them, and
+// `copy`, the file as found). Hidden while there is nothing to say. The text is put together
 // here from those parts, so a language switch words it again.
 Text {
     id: root
@@ -16,6 +19,27 @@ Text {
     readonly property string _what: failed ? String(status.what || "") : ""
     readonly property string _problem: failed ? String(status.problem || "") : ""
     readonly property string _path: failed ? String(status.path || "") : ""
+    readonly property var _damaged: failed && status.damaged ? status.damaged : []
+
+    // The damaged settings by the names the window gives them; any other by
+    // its name in the file.
+    function _settingName(key) {
+        var k = String(key)
+        return k === "ranges/oopCustomRangesJson" ? qsTr("the OOP Custom ranges")
+            : k === "ranges/ipCustomRangesJson" ? qsTr("the IP Custom ranges")
+            : k === "settings_profiles/profilesJson" ? qsTr("the settings profiles")
+            : /^ranges\/(oop|ip)(Standard|Exploit)OverridesJson$/.test(k) ? qsTr("your changes to the built-in ranges")
+            : k === "ui/accentHex" ? qsTr("the accent color")
+            : k === "ui/darkMode" ? qsTr("dark mode")
+            : k === "ui/language" ? qsTr("the language")
+            : "'" + ShownText.piece(k) + "'"
+    }
+    function _damagedNames() {
+        var names = []
+        for (var i = 0; i < _damaged.length; ++i)
+            names.push(_settingName(_damaged[i]))
+        return names.join(", ")
+    }
 
     visible: failed
     textFormat: Text.PlainText
@@ -23,6 +47,9 @@ Text {
     font.pixelSize: 12
     color: theme ? theme.danger : "#F85149"
     text: !failed ? ""
+        : _what === "startup" && _problem === "repaired"
+          ? qsTr("Your settings file %1 had a damaged line (that of %2), which took in the settings after it. Each line is now read on its own: every setting after it is kept, and the damaged one is read up to the end of its line. The file as it was is kept as %3.")
+                .arg(_path).arg(_damagedNames()).arg(String(status.copy || ""))
         : (_what === "startup"
                ? (_problem === "damaged"
                       ? qsTr("Part of your settings file %1 is damaged and could not be read; the program uses the defaults in its place.")
