@@ -139,11 +139,47 @@ float locale_free_stof(std::string_view text, std::size_t* used) {
   return value;
 }
 
+std::size_t range_blank_size(std::string_view text, std::size_t at) {
+  const auto byte = [text](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+  const unsigned lead = byte(at);
+  if (lead < 0x80) return lead != 0 && is_space_ascii(static_cast<char>(lead)) ? 1 : 0;
+  const unsigned second = byte(at + 1), third = byte(at + 2);
+  if (lead == 0xC2) return second == 0xA0 ? 2 : 0;  // U+00A0
+  bool blank = false;
+  if (lead == 0xE1) blank = second == 0x9A && third == 0x80;  // U+1680
+  if (lead == 0xE2 && second == 0x80)  // U+2000..U+200A, U+2028, U+2029, U+202F
+    blank = (third >= 0x80 && third <= 0x8A) || third == 0xA8 || third == 0xA9 || third == 0xAF;
+  if (lead == 0xE2 && second == 0x81) blank = third == 0x9F;  // U+205F
+  if (lead == 0xE3) blank = second == 0x80 && third == 0x80;  // U+3000
+  if (lead == 0xEF) blank = second == 0xBB && third == 0xBF;  // U+FEFF
+  return blank ? 3 : 0;
+}
+
+std::string_view trim_range_blanks(std::string_view text) {
+  for (std::size_t blank; !text.empty() && (blank = range_blank_size(text, 0)) > 0;) text.remove_prefix(blank);
+  bool trimmed = true;
+  while (!text.empty() && trimmed) {
+    trimmed = false;
+    for (std::size_t size = 1; size <= 3 && size <= text.size() && !trimmed; ++size) {
+      if (range_blank_size(text, text.size() - size) == size) {
+        text.remove_suffix(size);
+        trimmed = true;
+      }
+    }
+  }
+  return text;
+}
+
 Range parse_range(std::string_view text) {
   std::string compact;
   compact.reserve(text.size());
-  for (const char c : text) {
-    if (!is_space_ascii(c)) compact.push_back(c);
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t blank = range_blank_size(text, i);
+    if (blank > 0) {
+      i += blank;
+    } else {
+      compact.push_back(text[i++]);
+    }
   }
   Range range{};
   const std::string_view all(compact);

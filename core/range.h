@@ -19,6 +19,17 @@ struct ComboPattern {
   std::uint8_t suit2 = 0;
 };
 
+// A range text's blanks, which it may hold anywhere: the C locale's (space,
+// tab, line breaks) and, in UTF-8, the Unicode space separators (the
+// no-break space among them), the line and paragraph separators and the
+// byte order mark, as a regular expression's \s matches them: a range
+// copied from a web page or a document reads as it shows. The size in bytes
+// of the blank that starts at `at`, 0 where none does.
+std::size_t range_blank_size(std::string_view text, std::size_t at);
+// The text without the blanks around it.
+std::string_view trim_range_blanks(std::string_view text);
+
+// Every blank (range_blank_size) is removed first.
 Range parse_range(std::string_view text);
 void clear_range(Range& range);
 float range_weight(const Range& range, unsigned card1, unsigned card2);

@@ -239,7 +239,7 @@ std::optional<SizeTokenFault> first_size_fault(const SolveConfig& config) {
 }
 
 bool is_percent_range_text(std::string_view text) {
-  const std::string_view trimmed = trim_c_space(text);
+  const std::string_view trimmed = velmora::trim_range_blanks(text);
   if (trimmed.size() < 2 || trimmed.back() != '%' || trimmed.find('%') != trimmed.size() - 1) return false;
   for (char c : trimmed) {
     if (!((c >= '0' && c <= '9') || c == '.' || c == '%')) return false;
@@ -247,12 +247,23 @@ bool is_percent_range_text(std::string_view text) {
   return true;
 }
 
+std::size_t range_text_length(std::string_view text) {
+  std::size_t units = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    // Every byte but a continuation byte starts a character; one of four
+    // bytes takes two units.
+    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
 velmora::Range parse_range_or_percent(std::string_view text) {
-  if (text.size() > kMaxRangeTextLength) {
+  if (text.size() > kMaxRangeTextLength && range_text_length(text) > kMaxRangeTextLength) {
     throw std::invalid_argument("Range text is longer than " + std::to_string(kMaxRangeTextLength) + " characters");
   }
   if (!is_percent_range_text(text)) return velmora::parse_range(text);
-  const std::string_view trimmed = trim_c_space(text);
+  const std::string_view trimmed = velmora::trim_range_blanks(text);
 
   const std::string_view number = trimmed.substr(0, trimmed.size() - 1);
   double value = 0.0;

@@ -12,8 +12,13 @@ namespace {
 
 std::string without_blanks(std::string_view text) {
   std::string out;
-  for (const char c : text) {
-    if (!is_c_space(c)) out.push_back(c);
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t blank = velmora::range_blank_size(text, i);
+    if (blank > 0) {
+      i += blank;
+    } else {
+      out.push_back(text[i++]);
+    }
   }
   return out;
 }
@@ -101,7 +106,7 @@ RangeTextPieces range_text_pieces(std::string_view text) {
   if (is_percent_range_text(text)) {
     out.share = true;
     RangeTextPiece all;
-    all.text = std::string(trim_c_space(text));
+    all.text = std::string(velmora::trim_range_blanks(text));
     for (int c = 0; c < kHandClassCount; ++c) all.classes.push_back(c);
     all.weight = weight_text(range[0]);
     out.pieces.push_back(std::move(all));
@@ -111,7 +116,7 @@ RangeTextPieces range_text_pieces(std::string_view text) {
   while (start <= text.size()) {
     std::size_t comma = text.find(',', start);
     if (comma == std::string_view::npos) comma = text.size();
-    const std::string_view piece = trim_c_space(text.substr(start, comma - start));
+    const std::string_view piece = velmora::trim_range_blanks(text.substr(start, comma - start));
     if (!piece.empty()) out.pieces.push_back(read_piece(piece));
     start = comma + 1;
   }

@@ -58,6 +58,21 @@ TEST(RangeText, EmptyTextsAndOverwriteOrder) {
   EXPECT_EQ(parse_range("ak S"), parse_range("AKs"));
 }
 
+// A range copied from a web page or a document holds no-break and other
+// Unicode spaces in UTF-8: blanks, as the window's \s takes them. A
+// character that only looks like one, or a lead byte alone, is none.
+TEST(RangeText, UnicodeBlanksAreBlanks) {
+  const Range aa_kk = parse_range("AA,KK");
+  for (const char* text : {"AA,\xC2\xA0KK", "\xEF\xBB\xBF" "AA,\xE2\x80\x89KK\xE3\x80\x80",
+                           "AA\xE1\x9A\x80,\xE2\x81\x9FKK\xE2\x80\xA8", "AA,\xE2\x80\xAFKK\xE2\x80\x80"})
+    EXPECT_EQ(parse_range(text), aa_kk) << text;
+  // U+00A1, a lone lead byte, U+200B (zero width), U+0085 (next line).
+  for (const char* text : {"AA,\xC2\xA1KK", "AA,\xC2KK", "AA,\xE2\x80\x8BKK", "AA,\xC2\x85KK"})
+    EXPECT_THROW(parse_range(text), std::invalid_argument) << text;
+  EXPECT_EQ(trim_range_blanks("\xC2\xA0 AA:0.5\xE3\x80\x80\n\xC2\xA0"), "AA:0.5");
+  EXPECT_EQ(trim_range_blanks("\xE2\x80"), "\xE2\x80");
+}
+
 TEST(RangeText, SinglePatternsCoverTheRightPockets) {
   EXPECT_EQ(count_nonzero(parse_range("AKs")), 4);
   EXPECT_EQ(count_nonzero(parse_range("AKo")), 12);

@@ -81,6 +81,15 @@ Item {
                 { tag: "negative weight", text: "AA, 72o:-1", refused: "72o:-1", field: true },
                 { tag: "a word in a list of combos", text: "AhKh, foo, AKs", refused: "foo", field: true },
                 { tag: "only words", text: "hello", error: "Import failed: file contained no recognizable hands." },
+                // as the solver reads it: up to the longest range text, and
+                // with a no-break space as a blank, in the field as well
+                { tag: "7,000 weighted pairs in 48,999 characters", text: weightedPairs(7000),
+                  range: weightedPairs(7000) },
+                { tag: "no-break space after a comma", text: "AA,\u00A0KK", range: "AA, KK", fieldReads: true },
+                { tag: "export past the longest range once weighted", text: "AA ".repeat(16000) + ":0.5",
+                  error: "Import failed: This text is too long for a range: a range text holds at most 50000 characters" },
+                { tag: "other Unicode blanks", text: "\uFEFFAA,\u2009KK\u3000:0.5\u00A0\n", range: "AA, KK:0.5",
+                  fieldReads: true },
                 // other programs' exports
                 { tag: "weight over the hands before it", text: "AA KK:0.5 QQ", range: "AA:0.5, KK:0.5, QQ" },
                 { tag: "carriage returns", text: "AA\r\nKK", range: "AA, KK" },
@@ -94,12 +103,29 @@ Item {
             ]
         }
 
+        // "AA:0.5,KK:0.5,..." of `count` pieces, in the range field's own form.
+        function weightedPairs(count) {
+            var pairs = ["AA", "KK", "QQ", "JJ", "TT", "99", "88", "77", "66", "55", "44", "33", "22"], out = []
+            for (var i = 0; i < count; ++i)
+                out.push(pairs[i % pairs.length] + ":0.5")
+            return out.join(",")
+        }
+
         function test_import_reads_a_file_as_the_range_field_does(data) {
             importFrom("oop", writeFile("range.txt", data.text))
             var error = data.refused !== undefined ? "Import failed: '" + data.refused + notARange : data.error || ""
             compare([page._importRangeError, page._importRangeNormalizedText, findChild(page, "importRangeConfirmButton").enabled],
                     [error, data.range || "", data.range !== undefined])
             compare(findChild(page, "importRangeNote").visible, false, "nothing left out")
+            if (data.fieldReads) {
+                // Typed into the field: taken, drawn and solved as the import reads it.
+                page.oopRangeText = data.text
+                compare([findChild(page, "oopRangeError").text, page.parseRangeWeights(data.text),
+                         SolverRange.combos(data.text)],
+                        ["", page.parseRangeWeights(data.range), SolverRange.combos(data.range)])
+                verify(Object.keys(page.parseRangeWeights(data.text)).length === 2)
+                page.oopRangeText = ""
+            }
             if (data.field) {
                 // The field refuses the text as it stands, for the same reason.
                 page.oopRangeText = data.text

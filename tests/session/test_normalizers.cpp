@@ -185,6 +185,17 @@ TEST(RangeOrPercent, OtherTextsGoToTheCoreParser) {
   }
 }
 
+// The longest range text is counted in characters, as the window counts
+// them: a text of no-break spaces takes two bytes for each.
+TEST(RangeOrPercent, TheLongestTextIsCountedInCharacters) {
+  std::string text = "AA,";
+  for (std::size_t i = text.size(); i < kMaxRangeTextLength; ++i) text += "\xC2\xA0";
+  EXPECT_EQ(range_text_length(text), kMaxRangeTextLength);
+  EXPECT_EQ(parse_range_or_percent(text), velmora::parse_range("AA"));
+  EXPECT_EQ(error_of([&] { parse_range_or_percent(text + " "); }), "Range text is longer than 50000 characters");
+  for (float w : parse_range_or_percent("\xC2\xA0" "25%\xE2\x80\xAF")) ASSERT_EQ(w, 0.25f);
+}
+
 TEST(RangeOrPercent, DecimalPointUnderACommaLocale) {
   const std::string saved = std::setlocale(LC_ALL, nullptr);
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "de_DE.UTF-8 not installed";

@@ -193,7 +193,9 @@ function isFieldForm(text) {
 // The range an imported file's text stands for: {text, refused, leftOut},
 // with `controller` the back end that reads range text as the solver does.
 // A text the solver reads as it stands comes in as it reads it, its pieces
-// without blanks parted by ", ". A text in the field's own form that it
+// without blanks (those the solver passes over, a no-break space among
+// them) parted by ", ", or by "," where ", " would make it longer than a
+// range text may be. A text in the field's own form that it
 // refuses is refused with the field's reason, or gives text "" and no
 // refusal when nothing in it is written like a hand. Any other text is
 // cleaned first (_cleanImported); what the cleaned text holds that the
@@ -205,8 +207,9 @@ function importedRange(rawText, controller) {
     if (read) {
         var pieces = []
         for (var i = 0; i < read.pieces.length; ++i)
-            pieces.push(String(read.pieces[i].text).replace(/[ \t\n\v\f\r]/g, ""))
-        return { text: pieces.join(", "), refused: "", leftOut: [] }
+            pieces.push(String(read.pieces[i].text).replace(/\s/g, ""))
+        var joined = pieces.join(", ")
+        return { text: isTooLong(joined) ? pieces.join(",") : joined, refused: "", leftOut: [] }
     }
     if (isFieldForm(s)) {
         var typed = Reading.typedPieces(s)
