@@ -2927,6 +2927,38 @@
         <source>Its lock %1 cannot be taken: another running copy of Caldirune keeps it, or something else stands at that name (remove it if no other copy is running).</source>
         <translation>Die Sperrdatei %1 lässt sich nicht belegen: Eine andere laufende Kopie von Caldirune hält sie, oder unter diesem Namen steht etwas anderes (entfernen Sie es, wenn keine andere Kopie läuft).</translation>
     </message>
+    <message>
+        <source>OOP Custom ranges</source>
+        <translation>Eigene OOP-Ranges</translation>
+    </message>
+    <message>
+        <source>IP Custom ranges</source>
+        <translation>Eigene IP-Ranges</translation>
+    </message>
+    <message>
+        <source>settings profiles</source>
+        <translation>Einstellungsprofile</translation>
+    </message>
+    <message>
+        <source>changes to the built-in ranges</source>
+        <translation>Änderungen an den eingebauten Ranges</translation>
+    </message>
+    <message>
+        <source>accent color</source>
+        <translation>Akzentfarbe</translation>
+    </message>
+    <message>
+        <source>dark mode</source>
+        <translation>Dunkelmodus</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Your settings file %1 had a damaged line, which took in the settings after it. Each line is now read on its own: every setting after it is kept, and the damaged one (%2) is read up to the end of its line. The file as it was is kept as %3.</source>
+        <translation>Ihre Einstellungsdatei %1 hatte eine beschädigte Zeile, die die Einstellungen danach mit einschloss. Jede Zeile wird nun für sich gelesen: Alle Einstellungen danach bleiben erhalten, und die beschädigte (%2) wird bis zum Ende ihrer Zeile gelesen. Die Datei, wie sie war, ist als %3 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNotice</name>

@@ -2927,6 +2927,38 @@
         <source>Its lock %1 cannot be taken: another running copy of Caldirune keeps it, or something else stands at that name (remove it if no other copy is running).</source>
         <translation>No se puede tomar su bloqueo %1: otra copia de Caldirune en ejecución lo mantiene, o hay otra cosa con ese nombre (elimínela si no se está ejecutando ninguna otra copia).</translation>
     </message>
+    <message>
+        <source>OOP Custom ranges</source>
+        <translation>rangos propios de OOP</translation>
+    </message>
+    <message>
+        <source>IP Custom ranges</source>
+        <translation>rangos propios de IP</translation>
+    </message>
+    <message>
+        <source>settings profiles</source>
+        <translation>perfiles de ajustes</translation>
+    </message>
+    <message>
+        <source>changes to the built-in ranges</source>
+        <translation>cambios en los rangos incorporados</translation>
+    </message>
+    <message>
+        <source>accent color</source>
+        <translation>color de acento</translation>
+    </message>
+    <message>
+        <source>dark mode</source>
+        <translation>modo oscuro</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>Your settings file %1 had a damaged line, which took in the settings after it. Each line is now read on its own: every setting after it is kept, and the damaged one (%2) is read up to the end of its line. The file as it was is kept as %3.</source>
+        <translation>Su archivo de ajustes %1 tenía una línea dañada que absorbía los ajustes que la seguían. Ahora cada línea se lee por separado: se conservan todos los ajustes que la siguen, y el dañado (%2) se lee hasta el final de su línea. El archivo tal como estaba se conserva como %3.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNotice</name>

@@ -2927,6 +2927,38 @@
         <source>Its lock %1 cannot be taken: another running copy of Caldirune keeps it, or something else stands at that name (remove it if no other copy is running).</source>
         <translation>Son verrou %1 ne peut pas être pris : une autre copie de Caldirune en cours d&apos;exécution le détient, ou autre chose porte ce nom (supprimez-le si aucune autre copie n&apos;est en cours d&apos;exécution).</translation>
     </message>
+    <message>
+        <source>OOP Custom ranges</source>
+        <translation>ranges perso OOP</translation>
+    </message>
+    <message>
+        <source>IP Custom ranges</source>
+        <translation>ranges perso IP</translation>
+    </message>
+    <message>
+        <source>settings profiles</source>
+        <translation>profils de réglages</translation>
+    </message>
+    <message>
+        <source>changes to the built-in ranges</source>
+        <translation>modifications des ranges intégrées</translation>
+    </message>
+    <message>
+        <source>accent color</source>
+        <translation>couleur d&apos;accent</translation>
+    </message>
+    <message>
+        <source>dark mode</source>
+        <translation>mode sombre</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <source>Your settings file %1 had a damaged line, which took in the settings after it. Each line is now read on its own: every setting after it is kept, and the damaged one (%2) is read up to the end of its line. The file as it was is kept as %3.</source>
+        <translation>Votre fichier de paramètres %1 contenait une ligne endommagée, qui englobait les paramètres qui la suivent. Chaque ligne est désormais lue séparément : tous les paramètres qui la suivent sont conservés, et celui qui est endommagé (%2) est lu jusqu&apos;à la fin de sa ligne. Le fichier tel qu&apos;il était est conservé sous %3.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNotice</name>

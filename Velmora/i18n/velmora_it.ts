@@ -2927,6 +2927,38 @@
         <source>Its lock %1 cannot be taken: another running copy of Caldirune keeps it, or something else stands at that name (remove it if no other copy is running).</source>
         <translation>Impossibile acquisire il suo blocco %1: un&apos;altra copia di Caldirune in esecuzione lo mantiene, oppure con quel nome c&apos;è qualcos&apos;altro (rimuoverlo se non è in esecuzione nessun&apos;altra copia).</translation>
     </message>
+    <message>
+        <source>OOP Custom ranges</source>
+        <translation>range personali OOP</translation>
+    </message>
+    <message>
+        <source>IP Custom ranges</source>
+        <translation>range personali IP</translation>
+    </message>
+    <message>
+        <source>settings profiles</source>
+        <translation>profili impostazioni</translation>
+    </message>
+    <message>
+        <source>changes to the built-in ranges</source>
+        <translation>modifiche ai range integrati</translation>
+    </message>
+    <message>
+        <source>accent color</source>
+        <translation>colore di accento</translation>
+    </message>
+    <message>
+        <source>dark mode</source>
+        <translation>modalità scura</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>lingua</translation>
+    </message>
+    <message>
+        <source>Your settings file %1 had a damaged line, which took in the settings after it. Each line is now read on its own: every setting after it is kept, and the damaged one (%2) is read up to the end of its line. The file as it was is kept as %3.</source>
+        <translation>Il file delle impostazioni %1 aveva una riga danneggiata, che inglobava le impostazioni successive. Ora ogni riga viene letta da sola: tutte le impostazioni successive sono conservate, e quella danneggiata (%2) viene letta fino alla fine della sua riga. Il file com&apos;era è conservato come %3.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNotice</name>

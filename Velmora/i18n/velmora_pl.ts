@@ -2932,6 +2932,38 @@
         <source>Its lock %1 cannot be taken: another running copy of Caldirune keeps it, or something else stands at that name (remove it if no other copy is running).</source>
         <translation>Nie można przejąć jego blokady %1: utrzymuje ją inna uruchomiona kopia Caldirune albo pod tą nazwą znajduje się coś innego (usuń to, jeśli nie działa żadna inna kopia).</translation>
     </message>
+    <message>
+        <source>OOP Custom ranges</source>
+        <translation>własne zakresy OOP</translation>
+    </message>
+    <message>
+        <source>IP Custom ranges</source>
+        <translation>własne zakresy IP</translation>
+    </message>
+    <message>
+        <source>settings profiles</source>
+        <translation>profile ustawień</translation>
+    </message>
+    <message>
+        <source>changes to the built-in ranges</source>
+        <translation>zmiany wbudowanych zakresów</translation>
+    </message>
+    <message>
+        <source>accent color</source>
+        <translation>kolor akcentu</translation>
+    </message>
+    <message>
+        <source>dark mode</source>
+        <translation>tryb ciemny</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>język</translation>
+    </message>
+    <message>
+        <source>Your settings file %1 had a damaged line, which took in the settings after it. Each line is now read on its own: every setting after it is kept, and the damaged one (%2) is read up to the end of its line. The file as it was is kept as %3.</source>
+        <translation>Plik ustawień %1 miał uszkodzony wiersz, który wchłonął ustawienia po nim. Teraz każdy wiersz jest czytany osobno: wszystkie ustawienia po nim zostają zachowane, a uszkodzone (%2) jest czytane do końca swojego wiersza. Plik w dotychczasowej postaci zachowano jako %3.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNotice</name>

@@ -2927,6 +2927,38 @@
         <source>Its lock %1 cannot be taken: another running copy of Caldirune keeps it, or something else stands at that name (remove it if no other copy is running).</source>
         <translation>Não é possível obter o bloqueio %1: outra cópia do Caldirune em execução o mantém, ou há outra coisa com esse nome (remova-a se nenhuma outra cópia estiver em execução).</translation>
     </message>
+    <message>
+        <source>OOP Custom ranges</source>
+        <translation>ranges próprios do OOP</translation>
+    </message>
+    <message>
+        <source>IP Custom ranges</source>
+        <translation>ranges próprios do IP</translation>
+    </message>
+    <message>
+        <source>settings profiles</source>
+        <translation>perfis de configurações</translation>
+    </message>
+    <message>
+        <source>changes to the built-in ranges</source>
+        <translation>alterações nos ranges embutidos</translation>
+    </message>
+    <message>
+        <source>accent color</source>
+        <translation>cor de destaque</translation>
+    </message>
+    <message>
+        <source>dark mode</source>
+        <translation>modo escuro</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>Your settings file %1 had a damaged line, which took in the settings after it. Each line is now read on its own: every setting after it is kept, and the damaged one (%2) is read up to the end of its line. The file as it was is kept as %3.</source>
+        <translation>Seu arquivo de configurações %1 tinha uma linha danificada, que englobava as configurações depois dela. Agora cada linha é lida separadamente: todas as configurações depois dela são mantidas, e a danificada (%2) é lida até o fim da sua linha. O arquivo como estava foi guardado como %3.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNotice</name>

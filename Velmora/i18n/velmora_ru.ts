@@ -2932,6 +2932,38 @@
         <source>Its lock %1 cannot be taken: another running copy of Caldirune keeps it, or something else stands at that name (remove it if no other copy is running).</source>
         <translation>Не удаётся занять его блокировку %1: её удерживает другая запущенная копия Caldirune, или под этим именем находится что-то другое (удалите это, если другие копии не запущены).</translation>
     </message>
+    <message>
+        <source>OOP Custom ranges</source>
+        <translation>свои диапазоны OOP</translation>
+    </message>
+    <message>
+        <source>IP Custom ranges</source>
+        <translation>свои диапазоны IP</translation>
+    </message>
+    <message>
+        <source>settings profiles</source>
+        <translation>профили настроек</translation>
+    </message>
+    <message>
+        <source>changes to the built-in ranges</source>
+        <translation>изменения встроенных диапазонов</translation>
+    </message>
+    <message>
+        <source>accent color</source>
+        <translation>цвет акцента</translation>
+    </message>
+    <message>
+        <source>dark mode</source>
+        <translation>тёмная тема</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>язык</translation>
+    </message>
+    <message>
+        <source>Your settings file %1 had a damaged line, which took in the settings after it. Each line is now read on its own: every setting after it is kept, and the damaged one (%2) is read up to the end of its line. The file as it was is kept as %3.</source>
+        <translation>В файле настроек %1 была повреждённая строка, которая поглощала настройки после неё. Теперь каждая строка читается отдельно: все настройки после неё сохранены, а повреждённая (%2) читается до конца своей строки. Файл в прежнем виде сохранён как %3.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNotice</name>

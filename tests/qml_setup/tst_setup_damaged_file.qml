@@ -105,10 +105,10 @@ Item {
                     compare(now[name], before[name], "an earlier copy kept")
                 compare(now[start.copy], found, "the file as found kept whole")
                 compare(findChild(notice, "settingsNoticeText").text, "Your settings file " + path
-                        + " had a damaged line (that of the OOP Custom ranges"
-                        + (data.profilesToo ? ", the settings profiles" : "") + "), which took in the settings after it."
-                        + " Each line is now read on its own: every setting after it is kept, and the damaged one is"
-                        + " read up to the end of its line. The file as it was is kept as " + start.copy + ".")
+                        + " had a damaged line, which took in the settings after it. Each line is now read on its own:"
+                        + " every setting after it is kept, and the damaged one (OOP Custom ranges"
+                        + (data.profilesToo ? ", settings profiles" : "") + ") is read up to the end of its line."
+                        + " The file as it was is kept as " + start.copy + ".")
             }
 
             // Every setting after the damaged line, in the window.

@@ -25,13 +25,13 @@ Text {
     // its name in the file.
     function _settingName(key) {
         var k = String(key)
-        return k === "ranges/oopCustomRangesJson" ? qsTr("the OOP Custom ranges")
-            : k === "ranges/ipCustomRangesJson" ? qsTr("the IP Custom ranges")
-            : k === "settings_profiles/profilesJson" ? qsTr("the settings profiles")
-            : /^ranges\/(oop|ip)(Standard|Exploit)OverridesJson$/.test(k) ? qsTr("your changes to the built-in ranges")
-            : k === "ui/accentHex" ? qsTr("the accent color")
+        return k === "ranges/oopCustomRangesJson" ? qsTr("OOP Custom ranges")
+            : k === "ranges/ipCustomRangesJson" ? qsTr("IP Custom ranges")
+            : k === "settings_profiles/profilesJson" ? qsTr("settings profiles")
+            : /^ranges\/(oop|ip)(Standard|Exploit)OverridesJson$/.test(k) ? qsTr("changes to the built-in ranges")
+            : k === "ui/accentHex" ? qsTr("accent color")
             : k === "ui/darkMode" ? qsTr("dark mode")
-            : k === "ui/language" ? qsTr("the language")
+            : k === "ui/language" ? qsTr("language")
             : "'" + ShownText.piece(k) + "'"
     }
     function _damagedNames() {
@@ -48,7 +48,7 @@ Text {
     color: theme ? theme.danger : "#F85149"
     text: !failed ? ""
         : _what === "startup" && _problem === "repaired"
-          ? qsTr("Your settings file %1 had a damaged line (that of %2), which took in the settings after it. Each line is now read on its own: every setting after it is kept, and the damaged one is read up to the end of its line. The file as it was is kept as %3.")
+          ? qsTr("Your settings file %1 had a damaged line, which took in the settings after it. Each line is now read on its own: every setting after it is kept, and the damaged one (%2) is read up to the end of its line. The file as it was is kept as %3.")
                 .arg(_path).arg(_damagedNames()).arg(String(status.copy || ""))
         : (_what === "startup"
                ? (_problem === "damaged"
