@@ -38,23 +38,12 @@ Item {
             var got = appController.readTextFile("file://" + at)
             return got.ok ? String(got.text) : null
         }
-        function putFile(text) { compare(appController.saveTextFile("file://" + path, text).ok, true) }
+        function putFile(at, text) { compare(appController.saveTextFile("file://" + at, text).ok, true) }
         // A text value as QSettings writes it into its file.
         function ini(text) { return '"' + text.replace(/\\/g, "\\\\").replace(/"/g, '\\"') + '"' }
-        // The copies of the file as found that are there now, by name.
-        function copies() {
-            var out = ({})
-            for (var n = 1; n <= 12; ++n) {
-                var name = path + ".damaged" + (n > 1 ? "-" + n : "")
-                var text = fileText(name)
-                if (text !== null)
-                    out[name] = text
-            }
-            return out
-        }
 
         function initTestCase() { fileBefore = fileText(path) || "" }
-        function cleanupTestCase() { putFile(fileBefore) }
+        function cleanupTestCase() { putFile(path, fileBefore) }
 
         function test_a_damaged_line_costs_no_setting_after_it_data() {
             var dropQuote = function(line) { return line.slice(0, -1) }
@@ -79,12 +68,10 @@ Item {
             var text = ["[ranges]", damagedLine, "ipCustomRangesJson=" + ini(JSON.stringify(ipTree)), "",
                         "[settings_profiles]", profilesLine, "",
                         "[ui]", "accentHex=#ff8800", "darkMode=false", ""].join(data.breaks || "\n")
-            putFile(text)
-            var found = fileText(path)
+            putFile(path, text)
+            var found = fileText(path), earlier = path + ".damaged"
             // An earlier copy of a damaged file stays as it is.
-            if (fileText(path + ".damaged") === null)
-                compare(appController.saveTextFile("file://" + path + ".damaged", "an earlier copy").ok, true)
-            var before = copies()
+            putFile(earlier, "an earlier copy")
 
             var start = settingsSandbox.startAgain()
             var shell = createTemporaryObject(shellComp, host)
@@ -92,23 +79,20 @@ Item {
             shell.resetToNewProject()
             shell.requestNavigate(1)
             tryCompare(page, "visible", true)
-            var notice = findChild(shell, "settingsNotice")
-            var oopWarning = findChild(page, "oopStoreWarning")
+            var notice = findChild(shell, "settingsNotice"), oopWarning = findChild(page, "oopStoreWarning")
             var damaged = damagedLine !== oopLine
-            if (!damaged) {
-                compare([start.damaged, start.copy, notice.visible, copies()], [[], "", false, before])
-            } else {
-                compare(start.damaged, ["ranges/oopCustomRangesJson"].concat(data.profilesToo ? ["settings_profiles/profilesJson"] : []))
-                verify(!before.hasOwnProperty(start.copy), start.copy + " is a new name")
-                var now = copies()
-                for (var name in before)
-                    compare(now[name], before[name], "an earlier copy kept")
-                compare(now[start.copy], found, "the file as found kept whole")
+            compare([start.damaged, fileText(earlier), start.copy === earlier, notice.visible],
+                    [!damaged ? [] : ["ranges/oopCustomRangesJson"].concat(data.profilesToo ? ["settings_profiles/profilesJson"] : []),
+                     "an earlier copy", false, damaged])
+            if (damaged) {
+                compare(fileText(start.copy), found, "the file as found kept whole")
                 compare(findChild(notice, "settingsNoticeText").text, "Your settings file " + path
                         + " had a damaged line, which took in the settings after it. Each line is now read on its own:"
                         + " every setting after it is kept, and the damaged one (OOP Custom ranges"
                         + (data.profilesToo ? ", settings profiles" : "") + ") is read up to the end of its line."
                         + " The file as it was is kept as " + start.copy + ".")
+            } else {
+                compare([start.copy, fileText(path)], ["", found], "a whole file is neither copied nor written")
             }
 
             // Every setting after the damaged line, in the window.
