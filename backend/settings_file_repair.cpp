@@ -63,11 +63,16 @@ Outcome repairAtStart() {
   // Under the lock QSettings takes while it writes the file, read again, so
   // that no other copy's save comes in between.
   QLockFile lock(settings_ini::fileLockName(path));
-  const QString refused = settings_ini::takeFileLock(path, lock);
-  const QByteArray found = refused.isEmpty() ? bytesOf(path, &read) : seen;
+  bool locked = settings_ini::takeFileLock(path, lock).isEmpty();
+  QByteArray found = seen;
+  if (locked) {
+    const QByteArray now = bytesOf(path, &read);
+    if (read) found = now;
+    locked = read;
+  }
   const QByteArray whole = settings_ini::linesReadAlone(found, &out.damaged);
   if (out.damaged.isEmpty()) return out;  // another copy mended it meanwhile
-  if (!refused.isEmpty() || !read) {
+  if (!locked) {
     qWarning().noquote() << "Settings: lines of" << QDir::toNativeSeparators(path)
                          << "take in the lines after them, and the file could not be locked to read them on"
                             " their own:"
