@@ -1,7 +1,9 @@
 // Usage statistics kept in the per-user settings: play-against-the-solution
 // training counters (all time and per day) and solve activity per day. Each
-// record is written through at once; one that does not reach the file is
-// told through settingsWriteFailed.
+// record is written through at once, added to the figures the settings file
+// holds as it is written (another copy of the program may have added to them
+// just before); one that does not reach the file is told through
+// settingsWriteFailed.
 #include <QDebug>
 #include <QSettings>
 
@@ -57,13 +59,14 @@ void AppController::recordPlayVsSolutionHand(bool isMistake, double evLoss) {
   try {
     const double loss = (std::isfinite(evLoss) && evLoss > 0.0) ? evLoss : 0.0;
     const bool mistake = isMistake || loss > 0.0;
-    QVariantMap values;
-    {
-      const QSettings settings;
-      addPlayVsSolutionHand(settings, kTrainingTotalPrefix, mistake, loss, values);
-      addPlayVsSolutionHand(settings, playVsSolutionDayPrefix(QDate::currentDate()), mistake, loss, values);
-    }
-    const QVariantMap status = settings_store::writeStatus(values, QStringLiteral("trainingStats"));
+    const QString day = playVsSolutionDayPrefix(QDate::currentDate());
+    const auto addHand = [&](const QSettings& file) {
+      QVariantMap values;
+      addPlayVsSolutionHand(file, kTrainingTotalPrefix, mistake, loss, values);
+      addPlayVsSolutionHand(file, day, mistake, loss, values);
+      return values;
+    };
+    const QVariantMap status = settings_store::writeStatus(addHand, QStringLiteral("trainingStats"));
     emit playVsSolutionStatsChanged();
     if (!settings_store::isOk(status)) emit settingsWriteFailed(status);
   } catch (const std::exception& e) {
@@ -108,20 +111,20 @@ void AppController::clearPlayVsSolutionStats() {
 // Solve activity
 
 void AppController::recordSolveActivity(int iterations, double exploitability) {
-  QVariantMap values;
-  {
-    const QSettings settings;
-    const QString prefix = solveActivityDayPrefix(QDate::currentDate());
-    const int solves = settings.value(prefix + QStringLiteral("solves"), 0).toInt();
-    const qint64 iterationsSum = settings.value(prefix + QStringLiteral("iterationsSum"), 0).toLongLong();
-    const double exploitabilitySum = settings.value(prefix + QStringLiteral("exploitabilitySum"), 0.0).toDouble();
+  const QString prefix = solveActivityDayPrefix(QDate::currentDate());
+  const auto addSolve = [&](const QSettings& file) {
+    const int solves = file.value(prefix + QStringLiteral("solves"), 0).toInt();
+    const qint64 iterationsSum = file.value(prefix + QStringLiteral("iterationsSum"), 0).toLongLong();
+    const double exploitabilitySum = file.value(prefix + QStringLiteral("exploitabilitySum"), 0.0).toDouble();
+    QVariantMap values;
     values.insert(prefix + QStringLiteral("solves"), solves + 1);
     values.insert(prefix + QStringLiteral("iterationsSum"), iterationsSum + (iterations < 1 ? 0 : iterations));
     // A non-finite figure would turn the day's sum into NaN for good; it adds nothing.
     values.insert(prefix + QStringLiteral("exploitabilitySum"),
                   exploitabilitySum + (std::isfinite(exploitability) ? exploitability : 0.0));
-  }
-  const QVariantMap status = settings_store::writeStatus(values, QStringLiteral("solveActivity"));
+    return values;
+  };
+  const QVariantMap status = settings_store::writeStatus(addSolve, QStringLiteral("solveActivity"));
   if (!settings_store::isOk(status)) emit settingsWriteFailed(status);
 }
 

@@ -14,9 +14,18 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 class QSettings;
 
 namespace settings_store {
+
+// The values a save writes ("group/key" -> value; an invalid value removes
+// the key and every key below it), worked out from `file`, the settings as
+// the very file being written holds them: a change that adds to what the
+// file holds (a count, a sum) adds to the figures another copy of the program
+// stored just before, never to figures read earlier. Called once or more.
+using Change = std::function<QVariantMap(const QSettings& file)>;
 
 // The state of `settings` as it was read: "unreadable" when the file exists
 // but could not be read, "damaged" when part of it could not be parsed.
@@ -35,6 +44,9 @@ QVariantMap readStatus(const QSettings& settings, const QString& what);
 // written. A failed write leaves the file as it was.
 QVariantMap writeStatus(const QVariantMap& values, const QString& what);
 
+// The same for values worked out from the file as it is written.
+QVariantMap writeStatus(const Change& change, const QString& what);
+
 // Writes `values` under `group` and tells whether they got there, as
 // writeStatus does. Flags and texts are put into the file in place where it
 // can be done (settings_ini_patch.h), so that a large settings file is not
@@ -46,17 +58,25 @@ QVariantMap putStatus(const QString& group, const QVariantMap& values, const QSt
 // the file again: nothing when the values got there, else the problem (the
 // file as it was). The file is read, changed and written whole under the lock
 // QSettings takes beside it, so that no other copy's save comes in between:
-// QSettings writes the values into a copy of the file in a folder of this
-// save's own beside the file (named after it and six characters, removed
-// when done), the copy is read back, and it replaces the file only where
-// it holds the values and every other setting as written. `extraBytes` is the
-// room the values may take in the file beyond what it holds now.
+// in a folder of this save's own beside the file (named after it and six
+// characters, removed when done) QSettings writes the file anew with the
+// values, from a hard link of the file (a copy where the file system makes
+// no links), the new file is read back, and it is moved into the file's place
+// only where it holds the values and every other setting as written. The
+// file is so written once: a save needs room for the file written anew beside
+// it, as any atomic replace does, and four inodes (the lock, the folder,
+// QSettings' own lock and the new file). `change` is worked out from the file
+// each time it is written anew: before the lock is taken, and again under it
+// where another copy changed the file since. `extraBytes` is the room the
+// values may take in the file beyond what it holds now.
+const char* writeThrough(QSettings& settings, const Change& change, qint64 extraBytes);
 const char* writeThrough(QSettings& settings, const QVariantMap& values, qint64 extraBytes);
 
-// After a write of the settings file at `path` failed: true when its folder
-// can be written but the disk has no room for the file written anew (its
-// present size and `extraBytes` more, with a margin). QSettings keeps only
-// "could not write", so the cause is read from the disk afterwards.
+// Before a write of the settings file at `path`, or after one failed: true
+// when its folder can be written but its disk has no room for the file
+// written anew (its present size and `extraBytes` more, with a margin) or
+// fewer inodes free than a save takes. QSettings keeps only "could not
+// write", so the cause is read from the disk.
 bool noRoomFor(const QString& path, qint64 extraBytes = 0);
 
 // After a write of the settings file at `path` the file system took only

@@ -194,8 +194,16 @@ void UpdateManager::loadUpdateSettings() {
   lastSuccessAt_ = cachedAt.isValid() ? cachedAt : QDateTime();
   applyUpdateManifest(doc.object().toVariantMap());
   // An older version kept the whole manifest, however long: the cache is
-  // written again with only what is kept, so that later starts read little.
-  if (cachedManifestText(doc.object()) != cached) storeCachedManifest(doc.object());
+  // written again with only what is kept, so that later starts read little;
+  // a cache another copy of the program stored since is left as it is.
+  const QString kept = cachedManifestText(doc.object());
+  if (kept == cached) return;
+  settings_store::writeStatus(
+      [&](const QSettings& file) {
+        if (file.value(kCachedManifestKey).toString() != cached) return QVariantMap();
+        return QVariantMap{{QLatin1String(kCachedManifestKey), kept}};
+      },
+      QStringLiteral("updates"));
 }
 
 void UpdateManager::setManifestUrl(const QString& url) {

@@ -2,7 +2,9 @@
 // of the program saves into it at the same time, as the controller reports it
 // (what the window says is in tst_settings_store.qml), and the texts the Setup
 // page's stores put into it in place.
-// Root ignores file modes: the permission cases run for an ordinary user only.
+// Root ignores file modes: the permission cases run for an ordinary user only. The full
+// disks are small file systems mounted in a child process of their own.
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,13 +22,16 @@
 #include <QThread>
 
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "app_controller_test_support.h"
 #include "child_process.h"
+#include "backend/language_manager.h"
 #include "backend/settings_ini_patch.h"
 #include "backend/settings_store.h"
 #include "backend/settings_store_file.h"
@@ -35,6 +40,49 @@
 using namespace app_controller_test;
 
 namespace {
+
+// A child's exit code: it could not become what the test needs (the root of
+// a mount namespace of its own).
+constexpr int kChildCannot = 77;
+
+// Runs the tests `filter` selects again in a child process with `var` set
+// (through `wrapper`, a program and its arguments that start it, where given;
+// with `env` in its environment and `inChild` run in it before it starts):
+// its exit code, kChildCannot where it cannot be started, or -1 where it did
+// not end normally in two minutes.
+int runChild(const char* var, const QString& filter, const QStringList& wrapper = {},
+             const QList<std::pair<QString, QString>>& env = {}, const std::function<void()>& inChild = {}) {
+  QProcess child;
+  QProcessEnvironment vars = QProcessEnvironment::systemEnvironment();
+  vars.insert(QString::fromLatin1(var), QStringLiteral("1"));
+  for (const auto& [name, value] : env) vars.insert(name, value);
+  child.setProcessEnvironment(vars);
+  child.setProcessChannelMode(QProcess::ForwardedChannels);
+  if (inChild) child.setChildProcessModifier(inChild);
+  QStringList command = wrapper;
+  command << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + filter;
+  child.start(command.takeFirst(), command);
+  if (!child.waitForStarted(10000)) return kChildCannot;
+  if (!child.waitForFinished(120000)) {
+    child.kill();
+    child.waitForFinished(5000);
+    return -1;
+  }
+  return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+}
+
+// The same in a mount namespace of its own (as root, or as the root of a user
+// namespace of its own), where it mounts file systems nothing else sees.
+// kChildCannot where no such namespace can be made.
+int runInMountNamespace(const char* var, const QString& filter) {
+  for (const QStringList& flags : {QStringList{"--mount"}, QStringList{"--user", "--map-root-user", "--mount"}}) {
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), flags + QStringList{QStringLiteral("true")});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) continue;
+    return runChild(var, filter, QStringList{QStringLiteral("unshare")} + flags);
+  }
+  return kChildCannot;
+}
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
@@ -88,8 +136,18 @@ class SettingsStoreTest : public ::testing::Test {
         EXPECT_TRUE(settings_store::isOk(r) || r.value("what").toString() == writer);
         return settings_store::isOk(r) ? "ok" : r.value("problem").toString();
       }
+      if (QLatin1String(writer) == "language") {
+        LanguageManager languages;
+        languages.setLanguage(text);
+        return settings_store::isOk(languages.saveStatus()) ? "ok" : languages.saveStatus().value("problem").toString();
+      }
       QSignalSpy failed(&c, &AppController::settingsWriteFailed);
-      c.recordPlayVsSolutionHand(true, 1.0);
+      if (QLatin1String(writer) == "solveActivity") {
+        c.startSolveWithConfig(riverSpot(5));
+        EXPECT_TRUE(waitFor([&] { return solveFinished(c); }));
+      } else {
+        c.recordPlayVsSolutionHand(true, 1.0);
+      }
       return failed.isEmpty() ? "ok" : failed[0][0].toMap().value("problem").toString();
     }
   };
@@ -351,6 +409,143 @@ TEST_F(SettingsStoreTest, TwoCopiesSavingAtOnceAreBothStored) {
   EXPECT_EQ(stored.value("ui/accentHex").toString(), accent) << "of " << saves << " saves";
   EXPECT_EQ(stored.value("playVsSolution/total/hands").toInt(), hands);
   EXPECT_EQ(stored.value("settings_profiles/profilesJson").toByteArray(), store);
+}
+
+// Two copies of the program on one settings file (each a process of its own), each
+// recording 40 training hands, and a solve after every tenth, at the same moments: each
+// addition is made to the figures the file holds when it is written, so that the file
+// ends with the sums of what both were told stored, the total and the day's hands,
+// mistakes and EV loss and the day's solve activity; neither is told a save failed.
+TEST_F(SettingsStoreTest, TwoCopiesAddingToOneCountAddUp) {
+  constexpr int kHands = 40, kSolveEvery = 10, kIterations = 5;
+  const QString day = QDate::currentDate().toString(Qt::ISODate);
+  // What a copy was told stored: hands, mistakes, EV losses of a quarter, solves.
+  struct Told {
+    int hands = 0, mistakes = 0, quarters = 0, solves = 0;
+  };
+  if (const QString folder = qEnvironmentVariable("VELMORA_SETTINGS_ADDER_CHILD"); !folder.isEmpty()) {
+    usePath(folder);
+    AppController c;
+    QSignalSpy failed(&c, &AppController::settingsWriteFailed);
+    const QString me = qEnvironmentVariable("VELMORA_SETTINGS_ADDER_NAME");
+    ASSERT_TRUE(writeFile(folder + "/ready " + me, ""));
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(folder + "/go"); }, 30000));
+    Told told;
+    for (int i = 0; i < kHands; ++i) {
+      const bool loss = i % 4 == 0, mistake = i % 3 == 0 || loss;
+      qsizetype failures = failed.count();
+      c.recordPlayVsSolutionHand(i % 3 == 0, loss ? 0.25 : 0.0);
+      if (failed.count() == failures) told = {told.hands + 1, told.mistakes + mistake, told.quarters + loss, told.solves};
+      if (i % kSolveEvery != 0) continue;
+      failures = failed.count();
+      c.startSolveWithConfig(riverSpot(kIterations));
+      ASSERT_TRUE(waitFor([&] { return solveFinished(c); }));
+      ASSERT_EQ(c.statusText().toStdString(), "Done");
+      told.solves += failed.count() == failures;
+    }
+    EXPECT_EQ(failed.count(), 0) << canonical(failed.value(0).value(0)).toStdString();
+    ASSERT_TRUE(writeFile(folder + "/told " + me, QString("%1 %2 %3 %4")
+                                                      .arg(told.hands).arg(told.mistakes)
+                                                      .arg(told.quarters).arg(told.solves).toLatin1()));
+    return;
+  }
+  const QString folder = scratch.filePath("adding");
+  const QString file = usePath(folder);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()) && writeFile(file, "[ui]\naccentHex=#000000\n"));
+  QProcess copies[2];
+  for (int k = 0; k < 2; ++k)
+    ASSERT_TRUE(child_process::startSelf(
+        copies[k], {{"VELMORA_SETTINGS_ADDER_CHILD", folder}, {"VELMORA_SETTINGS_ADDER_NAME", QString::number(k)}},
+        QProcess::ForwardedChannels, "SettingsStoreTest.TwoCopiesAddingToOneCount*"));
+  ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(folder + "/ready 0") && QFileInfo::exists(folder + "/ready 1"); },
+                      30000));
+  ASSERT_TRUE(writeFile(folder + "/go", ""));
+  Told sum;
+  for (QProcess& copy : copies) {
+    ASSERT_TRUE(copy.waitForFinished(60000));
+    EXPECT_EQ(copy.exitCode(), 0) << "a copy was told a save failed";
+  }
+  for (int k = 0; k < 2; ++k) {
+    const QList<QByteArray> told = readAll(folder + "/told " + QString::number(k)).split(' ');
+    ASSERT_EQ(told.size(), 4);
+    sum = {sum.hands + told[0].toInt(), sum.mistakes + told[1].toInt(), sum.quarters + told[2].toInt(),
+           sum.solves + told[3].toInt()};
+  }
+  EXPECT_EQ(sum.hands, 2 * kHands) << "hands told stored";
+  const auto held = [&](const QString& key) { return onDisk(file, key, folder); };
+  for (const QString& prefix : {QString("playVsSolution/total/"), "playVsSolution/" + day + "/"}) {
+    EXPECT_EQ(held(prefix + "hands").toInt(), sum.hands) << prefix.toStdString();
+    EXPECT_EQ(held(prefix + "mistakes").toInt(), sum.mistakes) << prefix.toStdString();
+    EXPECT_EQ(held(prefix + "evLossSum").toDouble(), 0.25 * sum.quarters) << prefix.toStdString();
+  }
+  EXPECT_EQ(held("solveActivity/" + day + "/solves").toInt(), sum.solves);
+  EXPECT_EQ(held("solveActivity/" + day + "/iterationsSum").toLongLong(), qint64(kIterations) * sum.solves);
+  EXPECT_EQ(held("ui/accentHex").toString(), "#000000");
+}
+
+// Saves of a 1 MiB settings file (a large range library) on a disk of its own: a
+// training hand, a solve's activity and a language switch, each written anew as
+// QSettings writes it, are stored with half as much again free and four inodes; with
+// half the file's size free, or two inodes, each is refused as the disk being full,
+// and the file is left as it was. Runs again in a child with a mount namespace of
+// its own, which mounts a small file system for each case.
+TEST_F(SettingsStoreTest, ASaveNeedsRoomForTheFileWrittenAnewOnce) {
+  if (qEnvironmentVariableIsEmpty("VELMORA_SETTINGS_DISK_CHILD")) {
+    const int rc = runInMountNamespace("VELMORA_SETTINGS_DISK_CHILD", "SettingsStoreTest.ASaveNeedsRoom*");
+    if (rc == kChildCannot) GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    EXPECT_EQ(rc, 0);
+    return;
+  }
+  constexpr qint64 kFile = 1 << 20;
+  const QByteArray header = "[ranges]\noopCustomRangesJson=", footer = "\n\n[ui]\naccentHex=#000000\n";
+  const QByteArray library(kFile - header.size() - footer.size(), 'r');
+  const QByteArray content = header + library + footer;
+  const QString day = QDate::currentDate().toString(Qt::ISODate);
+  Writers writers;
+  // Who saves, the bytes and inodes left free, the answer, and the setting then stored.
+  const struct { const char* writer; qint64 bytes; int inodes; const char* answer; QString key, value; } cases[] = {
+      {"trainingStats", kFile * 3 / 2, 4, "ok", "playVsSolution/total/hands", "1"},
+      {"solveActivity", kFile * 3 / 2, 4, "ok", "solveActivity/" + day + "/solves", "1"},
+      {"language", kFile * 3 / 2, 4, "ok", "ui/language", "de"},
+      {"trainingStats", kFile / 2, 4, "full", {}, {}},
+      {"solveActivity", kFile / 2, 4, "full", {}, {}},
+      {"language", kFile / 2, 4, "full", {}, {}},
+      {"trainingStats", kFile * 3 / 2, 2, "full", {}, {}},
+  };
+  int disks = 0;
+  for (const auto& k : cases) {
+    SCOPED_TRACE(QString("%1, %2 bytes and %3 inodes free").arg(k.writer).arg(k.bytes).arg(k.inodes).toStdString());
+    const QString root = scratch.filePath(QString("disk %1").arg(++disks));
+    ASSERT_TRUE(QDir().mkpath(root));
+    if (::mount("tmpfs", QFile::encodeName(root).constData(), "tmpfs", 0, "size=4m,nr_inodes=256") != 0) {
+      std::fflush(nullptr);
+      std::_Exit(kChildCannot);
+    }
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(root).constData(), MNT_DETACH); });
+    const QString file = usePath(root);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()) && writeFile(file, content));
+    // Full up to the last page, and to the last inode; then the room of the case is freed.
+    QFile filler(root + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(65536, 'x')) > 0 || filler.write(QByteArray(4096, 'x')) > 0) {
+    }
+    ASSERT_TRUE(filler.resize(filler.size() - k.bytes));
+    int files = 0;
+    while (writeFile(QString("%1/inode %2").arg(root).arg(files), "")) ++files;
+    for (int i = 0; i < k.inodes; ++i) ASSERT_TRUE(QFile::remove(QString("%1/inode %2").arg(root).arg(--files)));
+    struct statvfs disk {};
+    ASSERT_EQ(::statvfs(QFile::encodeName(root).constData(), &disk), 0);
+    ASSERT_EQ(qint64(disk.f_bavail) * qint64(disk.f_frsize), k.bytes);
+    ASSERT_EQ(qint64(disk.f_favail), k.inodes);
+
+    EXPECT_EQ(writers.save(k.writer, "de").toStdString(), k.answer);
+    if (k.key.isEmpty()) {
+      EXPECT_TRUE(readAll(file) == content) << "the file is left as it was";
+    } else {
+      EXPECT_EQ(onDisk(file, k.key, root + "/..").toString(), k.value);
+      EXPECT_TRUE(onDisk(file, "ranges/oopCustomRangesJson", root + "/..").toByteArray() == library);
+    }
+  }
 }
 
 // Where the lock beside the settings file cannot be taken (a folder, or a lock
