@@ -14,6 +14,11 @@
 #include <algorithm>
 #include <array>
 
+#if defined(Q_OS_UNIX)
+#include <sys/file.h>
+#include <sys/stat.h>
+#endif
+
 #include "backend/local_files.h"
 
 namespace settings_ini {
@@ -231,12 +236,50 @@ bool readLines(const QByteArray& file, OnSection&& onSection, OnEntry&& onEntry)
 
 QString fileLockName(const QString& path) { return path + QStringLiteral(".lock"); }
 
-QString takeLock(QLockFile& lock, int waitMs) {
+namespace {
+
+// Removes the lock file `name` where it names no process (its first line is
+// no process number: a copy killed between making it and writing the number
+// left it empty), has stood so for kUnnamedLockMs, and no process holds it
+// (QLockFile locks its file as soon as it has made it, before it writes the
+// number): true when it was removed. Removed under the lock QLockFile itself
+// takes to remove a lock left behind, so that no other copy removes the lock
+// a third one makes meanwhile.
+bool removeUnnamedLock(const QString& name) {
+#if defined(Q_OS_UNIX)
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray first = file.read(64).split('\n').value(0).trimmed();
+  bool named = false;
+  if (first.toLongLong(&named) > 0 && named) return false;
+  const QDateTime made = file.fileTime(QFileDevice::FileModificationTime);
+  if (qAbs(made.msecsTo(QDateTime::currentDateTimeUtc())) < kUnnamedLockMs) return false;
+  if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) return false;
+  QLockFile removing(name + QStringLiteral(".rmlock"));
+  if (!removing.tryLock(0)) return false;
+  // Still the file read, and none other since stands at its name.
+  struct stat opened {}, there {};
+  if (::fstat(file.handle(), &opened) != 0 || ::stat(QFile::encodeName(name).constData(), &there) != 0 ||
+      opened.st_dev != there.st_dev || opened.st_ino != there.st_ino || opened.st_size != there.st_size)
+    return false;
+  if (::unlink(QFile::encodeName(name).constData()) != 0) return false;
+  qInfo().noquote() << "Settings: took a lock file that names no process:" << name;
+  return true;
+#else
+  Q_UNUSED(name);
+  return false;
+#endif
+}
+
+}  // namespace
+
+QString takeLock(QLockFile& lock, const QString& name, int waitMs) {
   lock.setStaleLockTime(kStaleLockMs);
   QElapsedTimer waited;
   waited.start();
   while (!lock.tryLock(0)) {
     if (lock.error() != QLockFile::LockFailedError) return QStringLiteral("write");
+    if (removeUnnamedLock(name)) continue;
     if (waited.elapsed() >= qMax(0, waitMs)) return QStringLiteral("busy");
     QThread::msleep(kLockRetryPauseMs);
   }
@@ -245,9 +288,10 @@ QString takeLock(QLockFile& lock, int waitMs) {
 
 QString takeFileLock(const QString& path, QLockFile& lock) {
   // A lock file is a plain file; anything else at its name stays there.
-  const QFileInfo at(fileLockName(path));
+  const QString name = fileLockName(path);
+  const QFileInfo at(name);
   if (at.isSymLink() || (at.exists() && !at.isFile())) return QStringLiteral("busy");
-  return takeLock(lock, kFileLockWaitMs);
+  return takeLock(lock, name, kFileLockWaitMs);
 }
 
 QString stampOf(const QByteArray& bytes) {

@@ -56,13 +56,22 @@ bool putLine(QByteArray& file, const QString& section, const QString& key, const
 // writes it.
 QString fileLockName(const QString& path);
 
-// Takes `lock` (a lock beside the settings file, held for milliseconds),
-// trying again every few milliseconds for at most `waitMs`: "" when it is
-// held, "busy" when another process kept it all that time, "write" when it
-// cannot be made (a folder that cannot be written). A lock another copy
-// takes again and again is caught between two of its holds, which
-// QLockFile's own wait, trying ever more seldom, would miss.
-QString takeLock(QLockFile& lock, int waitMs);
+// How long a lock file that names no process (empty: a copy was killed
+// between making it and writing its process's number into it) must have
+// stood before it counts as left behind. QLockFile makes the file, locks it
+// and writes the number in three steps that follow one another at once.
+inline constexpr int kUnnamedLockMs = 100;
+
+// Takes `lock`, made on the file `name` (a lock beside the settings file,
+// held for milliseconds), trying again every few milliseconds for at most
+// `waitMs`: "" when it is held, "busy" when another process kept it all that
+// time, "write" when it cannot be made (a folder that cannot be written). A
+// lock another copy takes again and again is caught between two of its
+// holds, which QLockFile's own wait, trying ever more seldom, would miss. A
+// lock file that names no process is no copy's: it is removed and the lock
+// taken once it has stood so for kUnnamedLockMs and no process holds it,
+// where QLockFile would wait kStaleLockMs for it.
+QString takeLock(QLockFile& lock, const QString& name, int waitMs);
 
 // Takes `lock`, made on fileLockName(`path`), waiting at most a second for
 // another process that holds it: "" when it is held, "busy" when it stays

@@ -107,7 +107,7 @@ QVariantMap SettingsStoreFile::transactUnguarded(const QJSValue& work, int waitM
   // it. Where neither it nor the lock can be made, the stores are only read.
   const QString lockPath = lockFileName();
   QLockFile lock(lockPath);
-  QString refused = QDir().mkpath(QFileInfo(lockPath).absolutePath()) ? settings_ini::takeLock(lock, waitMs)
+  QString refused = QDir().mkpath(QFileInfo(lockPath).absolutePath()) ? settings_ini::takeLock(lock, lockPath, waitMs)
                                                                       : QStringLiteral("write");
   if (refused == QLatin1String("busy")) return answer(false, refused, path);
   const bool locked = refused.isEmpty();
@@ -217,8 +217,9 @@ QString SettingsStoreFile::read(const QString& group, const QString& key) const 
   // Briefly under the lock, so that a write of another copy is seen whole;
   // while another copy holds it, as this process last read the file.
   QSettings settings;
-  QLockFile lock(lockFileName());
-  if (settings_ini::takeLock(lock, 20).isEmpty()) settings_ini::moveTimeOn(settings.fileName());
+  const QString lockPath = lockFileName();
+  QLockFile lock(lockPath);
+  if (settings_ini::takeLock(lock, lockPath, 20).isEmpty()) settings_ini::moveTimeOn(settings.fileName());
   settings.sync();
   return storedText(settings, group, key);
 }

@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
@@ -544,6 +545,46 @@ TEST_F(SettingsStoreTest, ASaveNeedsRoomForTheFileWrittenAnewOnce) {
     } else {
       EXPECT_EQ(onDisk(file, k.key, root + "/..").toString(), k.value);
       EXPECT_TRUE(onDisk(file, "ranges/oopCustomRangesJson", root + "/..").toByteArray() == library);
+    }
+  }
+}
+
+// A lock file beside the settings file that names no process (a copy killed between
+// making it and writing its number into it leaves it empty) is no copy's: a save takes
+// it at once where it is older than a moment, and waits no more than that where it was
+// just made, instead of being refused for half a minute as kept by another copy. One
+// that a running copy holds (locked, about to write its number) is still waited for.
+TEST_F(SettingsStoreTest, ALockFileThatNamesNoProcessIsTakenAtOnce) {
+  Writers writers;
+  const QByteArray content = "[settings_profiles]\nprofilesJson=[old]\n\n[ui]\naccentHex=#000000\n";
+  // The lock, its age, whether a copy holds it, and the answers of the store, the appearance and the statistics.
+  const struct { const char* name; const char* suffix; int ageMs; bool held; const char* answers[3]; } cases[] = {
+      {"a minute old", ".lock", 60000, false, {"ok", "ok", "ok"}},
+      {"just made", ".lock", 0, false, {"ok", "ok", "ok"}},
+      {"the stores', a minute old", ".stores.lock", 60000, false, {"ok", "ok", "ok"}},
+      {"held by a copy", ".lock", 60000, true, {"busy", "locked", "locked"}},
+  };
+  const char* names[] = {"store", "appearance", "trainingStats"};
+  for (const auto& k : cases) {
+    for (int w = 0; w < 3; ++w) {
+      SCOPED_TRACE(QString("%1, %2").arg(k.name, names[w]).toStdString());
+      const QString file = usePath(scratch.filePath(QString("%1, %2").arg(k.name, names[w])));
+      const QString lock = file + k.suffix;
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()) && writeFile(file, content));
+      QFile held(lock);
+      ASSERT_TRUE(held.open(QIODevice::WriteOnly) &&
+                  held.setFileTime(QDateTime::currentDateTimeUtc().addMSecs(-k.ageMs), QFileDevice::FileModificationTime));
+      if (k.held) ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+      else held.close();
+      QElapsedTimer saving;
+      saving.start();
+      const std::string answer = writers.save(names[w], QStringLiteral("#112233")).toStdString();
+      EXPECT_EQ(answer, k.answers[w]);
+      if (answer == "ok") {
+        EXPECT_LT(saving.elapsed(), 500) << "the save waited for a lock that is no copy's";
+      } else {
+        EXPECT_EQ(readAll(file), content);
+      }
     }
   }
 }
