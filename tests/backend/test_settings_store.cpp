@@ -2,8 +2,9 @@
 // of the program saves into it at the same time, as the controller reports it
 // (what the window says is in tst_settings_store.qml), and the texts the Setup
 // page's stores put into it in place.
-// Root ignores file modes: the permission cases run for an ordinary user only. The full
-// disks are small file systems mounted in a child process of their own.
+// Root ignores file modes: the permission cases run as an ordinary user, which root
+// becomes in a child process; the full disks are small file systems mounted in a child
+// process of their own.
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -42,8 +44,8 @@ using namespace app_controller_test;
 
 namespace {
 
-// A child's exit code: it could not become what the test needs (the root of
-// a mount namespace of its own).
+// A child's exit code: it could not become what the test needs (an ordinary
+// user, or the root of a mount namespace of its own).
 constexpr int kChildCannot = 77;
 
 // Runs the tests `filter` selects again in a child process with `var` set
@@ -70,6 +72,23 @@ int runChild(const char* var, const QString& filter, const QStringList& wrapper 
     return -1;
   }
   return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+}
+
+// The same as an ordinary user: root's child gives up its rights for those of
+// "nobody" (65534), with a temporary folder and a home of that user's own (in
+// /tmp, which every user reaches; root's own temporary folder may not be).
+// kChildCannot where they cannot be given up (no such user in a user
+// namespace, a system that refuses) or the program cannot be started so.
+int runAsOrdinaryUser(const char* var, const QString& filter) {
+  constexpr uid_t kNobody = 65534;
+  QTemporaryDir home(QStringLiteral("/tmp/velmora-user-XXXXXX"));
+  if (!home.isValid() || ::chown(QFile::encodeName(home.path()).constData(), kNobody, kNobody) != 0)
+    return kChildCannot;
+  return runChild(var, filter, {}, {{"TMPDIR", home.path()}, {"HOME", home.path()}, {"XDG_RUNTIME_DIR", home.path()}},
+                  [] {
+                    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                      ::_exit(kChildCannot);
+                  });
 }
 
 // The same in a mount namespace of its own (as root, or as the root of a user
@@ -255,7 +274,12 @@ TEST_F(SettingsStoreTest, SettingsOfTheFilesQSettingsFallsBackOnDoNotFailASave) 
 // As a user meets them: a settings folder that cannot be written (mode 500)
 // and a settings file that cannot be read (mode 000).
 TEST_F(SettingsStoreTest, PermissionsOfAnOrdinaryUser) {
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores file modes";
+  if (geteuid() == 0) {
+    const int rc = runAsOrdinaryUser("VELMORA_SETTINGS_USER_CHILD", "SettingsStoreTest.PermissionsOfAnOrdinaryUser");
+    if (rc == kChildCannot) GTEST_SKIP() << "root ignores file modes, and cannot run it as an ordinary user here";
+    EXPECT_EQ(rc, 0) << "as an ordinary user";
+    return;
+  }
   AppController c;
   const QString file = usePath(scratch.filePath("modes"));
   const QString folder = QFileInfo(file).absolutePath();
