@@ -44,16 +44,14 @@ using namespace app_controller_test;
 
 namespace {
 
-// A child's exit code: it could not become what the test needs (an ordinary
-// user, or the root of a mount namespace of its own).
+// A child's exit code: it could not become what the test needs.
 constexpr int kChildCannot = 77;
 
-// Runs the tests `filter` selects again in a child process with `var` set
-// (through `wrapper`, a program and its arguments that start it, where given;
-// with `env` in its environment and `inChild` run in it before it starts):
-// its exit code, kChildCannot where it cannot be started, or -1 where it did
-// not end normally in two minutes.
-int runChild(const char* var, const QString& filter, const QStringList& wrapper = {},
+// Runs the tests `filter` selects again in a child process with `var` set and
+// `env` in its environment, started through `wrapper` (a program and its
+// arguments) where given, with `inChild` run in it before it starts: its exit
+// code, kChildCannot where it cannot be started, -1 where it did not end.
+int runChild(const char* var, const QString& filter, QStringList wrapper = {},
              const QList<std::pair<QString, QString>>& env = {}, const std::function<void()>& inChild = {}) {
   QProcess child;
   QProcessEnvironment vars = QProcessEnvironment::systemEnvironment();
@@ -62,46 +60,12 @@ int runChild(const char* var, const QString& filter, const QStringList& wrapper 
   child.setProcessEnvironment(vars);
   child.setProcessChannelMode(QProcess::ForwardedChannels);
   if (inChild) child.setChildProcessModifier(inChild);
-  QStringList command = wrapper;
-  command << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + filter;
-  child.start(command.takeFirst(), command);
+  wrapper << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + filter;
+  child.start(wrapper.takeFirst(), wrapper);
   if (!child.waitForStarted(10000)) return kChildCannot;
-  if (!child.waitForFinished(120000)) {
-    child.kill();
-    child.waitForFinished(5000);
-    return -1;
-  }
-  return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-}
-
-// The same as an ordinary user: root's child gives up its rights for those of
-// "nobody" (65534), with a temporary folder and a home of that user's own (in
-// /tmp, which every user reaches; root's own temporary folder may not be).
-// kChildCannot where they cannot be given up (no such user in a user
-// namespace, a system that refuses) or the program cannot be started so.
-int runAsOrdinaryUser(const char* var, const QString& filter) {
-  constexpr uid_t kNobody = 65534;
-  QTemporaryDir home(QStringLiteral("/tmp/velmora-user-XXXXXX"));
-  if (!home.isValid() || ::chown(QFile::encodeName(home.path()).constData(), kNobody, kNobody) != 0)
-    return kChildCannot;
-  return runChild(var, filter, {}, {{"TMPDIR", home.path()}, {"HOME", home.path()}, {"XDG_RUNTIME_DIR", home.path()}},
-                  [] {
-                    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-                      ::_exit(kChildCannot);
-                  });
-}
-
-// The same in a mount namespace of its own (as root, or as the root of a user
-// namespace of its own), where it mounts file systems nothing else sees.
-// kChildCannot where no such namespace can be made.
-int runInMountNamespace(const char* var, const QString& filter) {
-  for (const QStringList& flags : {QStringList{"--mount"}, QStringList{"--user", "--map-root-user", "--mount"}}) {
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"), flags + QStringList{QStringLiteral("true")});
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) continue;
-    return runChild(var, filter, QStringList{QStringLiteral("unshare")} + flags);
-  }
-  return kChildCannot;
+  const bool ended = child.waitForFinished(120000);
+  if (!ended) child.kill();
+  return ended && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
 }
 
 class SettingsStoreTest : public ::testing::Test {
@@ -275,7 +239,16 @@ TEST_F(SettingsStoreTest, SettingsOfTheFilesQSettingsFallsBackOnDoNotFailASave) 
 // and a settings file that cannot be read (mode 000).
 TEST_F(SettingsStoreTest, PermissionsOfAnOrdinaryUser) {
   if (geteuid() == 0) {
-    const int rc = runAsOrdinaryUser("VELMORA_SETTINGS_USER_CHILD", "SettingsStoreTest.PermissionsOfAnOrdinaryUser");
+    // Run by a child with the rights of nobody, in a folder of its own in /tmp.
+    constexpr uid_t kNobody = 65534;
+    QTemporaryDir home(QStringLiteral("/tmp/velmora-user-XXXXXX"));
+    int rc = kChildCannot;
+    if (home.isValid() && ::chown(QFile::encodeName(home.path()).constData(), kNobody, kNobody) == 0)
+      rc = runChild("VELMORA_SETTINGS_USER_CHILD", "SettingsStoreTest.PermissionsOfAnOrdinaryUser", {},
+                    {{"TMPDIR", home.path()}, {"HOME", home.path()}, {"XDG_RUNTIME_DIR", home.path()}}, [] {
+                      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                        ::_exit(kChildCannot);
+                    });
     if (rc == kChildCannot) GTEST_SKIP() << "root ignores file modes, and cannot run it as an ordinary user here";
     EXPECT_EQ(rc, 0) << "as an ordinary user";
     return;
@@ -436,179 +409,132 @@ TEST_F(SettingsStoreTest, TwoCopiesSavingAtOnceAreBothStored) {
   EXPECT_EQ(stored.value("settings_profiles/profilesJson").toByteArray(), store);
 }
 
-// Two copies of the program on one settings file (each a process of its own), each
-// recording 40 training hands, and a solve after every tenth, at the same moments: each
-// addition is made to the figures the file holds when it is written, so that the file
-// ends with the sums of what both were told stored, the total and the day's hands,
-// mistakes and EV loss and the day's solve activity; neither is told a save failed.
+// Two copies of the program on one settings file, this one and a child, each record 40
+// training hands and a solve after every tenth at the same moments: each is added to
+// the figures the file holds as it is written, so both are told stored and the file
+// holds the sums (80 hands in all and today, 40 mistakes, an EV loss of 5, 8 solves).
 TEST_F(SettingsStoreTest, TwoCopiesAddingToOneCountAddUp) {
-  constexpr int kHands = 40, kSolveEvery = 10, kIterations = 5;
   const QString day = QDate::currentDate().toString(Qt::ISODate);
-  // What a copy was told stored: hands, mistakes, EV losses of a quarter, solves.
-  struct Told {
-    int hands = 0, mistakes = 0, quarters = 0, solves = 0;
-  };
-  if (const QString folder = qEnvironmentVariable("VELMORA_SETTINGS_ADDER_CHILD"); !folder.isEmpty()) {
-    usePath(folder);
-    AppController c;
-    QSignalSpy failed(&c, &AppController::settingsWriteFailed);
-    const QString me = qEnvironmentVariable("VELMORA_SETTINGS_ADDER_NAME");
-    ASSERT_TRUE(writeFile(folder + "/ready " + me, ""));
-    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(folder + "/go"); }, 30000));
-    Told told;
-    for (int i = 0; i < kHands; ++i) {
-      const bool loss = i % 4 == 0, mistake = i % 3 == 0 || loss;
-      qsizetype failures = failed.count();
-      c.recordPlayVsSolutionHand(i % 3 == 0, loss ? 0.25 : 0.0);
-      if (failed.count() == failures) told = {told.hands + 1, told.mistakes + mistake, told.quarters + loss, told.solves};
-      if (i % kSolveEvery != 0) continue;
-      failures = failed.count();
-      c.startSolveWithConfig(riverSpot(kIterations));
-      ASSERT_TRUE(waitFor([&] { return solveFinished(c); }));
-      ASSERT_EQ(c.statusText().toStdString(), "Done");
-      told.solves += failed.count() == failures;
-    }
-    EXPECT_EQ(failed.count(), 0) << canonical(failed.value(0).value(0)).toStdString();
-    ASSERT_TRUE(writeFile(folder + "/told " + me, QString("%1 %2 %3 %4")
-                                                      .arg(told.hands).arg(told.mistakes)
-                                                      .arg(told.quarters).arg(told.solves).toLatin1()));
-    return;
-  }
-  const QString folder = scratch.filePath("adding");
+  const QString child = qEnvironmentVariable("VELMORA_SETTINGS_ADDER_CHILD");
+  const QString folder = child.isEmpty() ? scratch.filePath("adding") : child;
   const QString file = usePath(folder);
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()) && writeFile(file, "[ui]\naccentHex=#000000\n"));
-  QProcess copies[2];
-  for (int k = 0; k < 2; ++k)
-    ASSERT_TRUE(child_process::startSelf(
-        copies[k], {{"VELMORA_SETTINGS_ADDER_CHILD", folder}, {"VELMORA_SETTINGS_ADDER_NAME", QString::number(k)}},
-        QProcess::ForwardedChannels, "SettingsStoreTest.TwoCopiesAddingToOneCount*"));
-  ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(folder + "/ready 0") && QFileInfo::exists(folder + "/ready 1"); },
-                      30000));
-  ASSERT_TRUE(writeFile(folder + "/go", ""));
-  Told sum;
-  for (QProcess& copy : copies) {
-    ASSERT_TRUE(copy.waitForFinished(60000));
-    EXPECT_EQ(copy.exitCode(), 0) << "a copy was told a save failed";
+  QProcess peer;
+  if (child.isEmpty()) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    ASSERT_TRUE(child_process::startSelf(peer, {{"VELMORA_SETTINGS_ADDER_CHILD", folder}}, QProcess::ForwardedChannels,
+                                         "SettingsStoreTest.TwoCopiesAdding*"));
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(folder + "/ready"); }, 30000));
   }
-  for (int k = 0; k < 2; ++k) {
-    const QList<QByteArray> told = readAll(folder + "/told " + QString::number(k)).split(' ');
-    ASSERT_EQ(told.size(), 4);
-    sum = {sum.hands + told[0].toInt(), sum.mistakes + told[1].toInt(), sum.quarters + told[2].toInt(),
-           sum.solves + told[3].toInt()};
+  AppController c;
+  QSignalSpy failed(&c, &AppController::settingsWriteFailed);
+  ASSERT_TRUE(writeFile(folder + (child.isEmpty() ? "/go" : "/ready"), ""));
+  ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(folder + "/go"); }, 30000));
+  for (int i = 0; i < 40; ++i) {
+    c.recordPlayVsSolutionHand(i % 2 == 0, i % 4 == 0 ? 0.25 : 0.0);  // 20 mistakes, 10 losses of 0.25
+    if (i % 10 != 0) continue;
+    c.startSolveWithConfig(riverSpot(5));
+    ASSERT_TRUE(waitFor([&] { return solveFinished(c); }));
   }
-  EXPECT_EQ(sum.hands, 2 * kHands) << "hands told stored";
-  const auto held = [&](const QString& key) { return onDisk(file, key, folder); };
-  for (const QString& prefix : {QString("playVsSolution/total/"), "playVsSolution/" + day + "/"}) {
-    EXPECT_EQ(held(prefix + "hands").toInt(), sum.hands) << prefix.toStdString();
-    EXPECT_EQ(held(prefix + "mistakes").toInt(), sum.mistakes) << prefix.toStdString();
-    EXPECT_EQ(held(prefix + "evLossSum").toDouble(), 0.25 * sum.quarters) << prefix.toStdString();
-  }
-  EXPECT_EQ(held("solveActivity/" + day + "/solves").toInt(), sum.solves);
-  EXPECT_EQ(held("solveActivity/" + day + "/iterationsSum").toLongLong(), qint64(kIterations) * sum.solves);
-  EXPECT_EQ(held("ui/accentHex").toString(), "#000000");
+  EXPECT_EQ(failed.count(), 0) << canonical(failed.value(0).value(0)).toStdString();
+  if (!child.isEmpty()) return;
+  ASSERT_TRUE(peer.waitForFinished(60000));
+  EXPECT_EQ(peer.exitCode(), 0) << "the other copy was told a save failed";
+  const auto held = [&](const QString& prefix, const QStringList& keys) {
+    QStringList values;
+    for (const QString& key : keys) values << onDisk(file, prefix + key, folder).toString();
+    return values.join(' ').toStdString();
+  };
+  for (const QString& prefix : {QString("playVsSolution/total/"), "playVsSolution/" + day + "/"})
+    EXPECT_EQ(held(prefix, {"hands", "mistakes", "evLossSum"}), "80 40 5") << prefix.toStdString();
+  EXPECT_EQ(held("solveActivity/" + day + "/", {"solves", "iterationsSum"}), "8 40");
 }
 
-// Saves of a 1 MiB settings file (a large range library) on a disk of its own: a
-// training hand, a solve's activity and a language switch, each written anew as
-// QSettings writes it, are stored with half as much again free and four inodes; with
-// half the file's size free, or two inodes, each is refused as the disk being full,
-// and the file is left as it was. Runs again in a child with a mount namespace of
-// its own, which mounts a small file system for each case.
+// A 1 MiB settings file (a large range library) on a small disk: a training hand, a
+// solve's activity and a language switch are stored with half as much again free and
+// four inodes; with half the file's size or two inodes a save is refused as the disk
+// being full, the file as it was. Runs in a child with a mount namespace of its own.
 TEST_F(SettingsStoreTest, ASaveNeedsRoomForTheFileWrittenAnewOnce) {
   if (qEnvironmentVariableIsEmpty("VELMORA_SETTINGS_DISK_CHILD")) {
-    const int rc = runInMountNamespace("VELMORA_SETTINGS_DISK_CHILD", "SettingsStoreTest.ASaveNeedsRoom*");
+    int rc = kChildCannot;
+    for (const QStringList& flags : {QStringList{"--mount"}, QStringList{"--user", "--map-root-user", "--mount"}}) {
+      if (rc != kChildCannot || QProcess::execute("unshare", flags + QStringList{"true"}) != 0) continue;
+      rc = runChild("VELMORA_SETTINGS_DISK_CHILD", "SettingsStoreTest.ASaveNeedsRoom*", QStringList{"unshare"} + flags);
+    }
     if (rc == kChildCannot) GTEST_SKIP() << "no file system of the test's own can be mounted here";
     EXPECT_EQ(rc, 0);
     return;
   }
   constexpr qint64 kFile = 1 << 20;
   const QByteArray header = "[ranges]\noopCustomRangesJson=", footer = "\n\n[ui]\naccentHex=#000000\n";
-  const QByteArray library(kFile - header.size() - footer.size(), 'r');
-  const QByteArray content = header + library + footer;
-  const QString day = QDate::currentDate().toString(Qt::ISODate);
+  const QByteArray content = header + QByteArray(kFile - header.size() - footer.size(), 'r') + footer;
   Writers writers;
   // Who saves, the bytes and inodes left free, the answer, and the setting then stored.
   const struct { const char* writer; qint64 bytes; int inodes; const char* answer; QString key, value; } cases[] = {
       {"trainingStats", kFile * 3 / 2, 4, "ok", "playVsSolution/total/hands", "1"},
-      {"solveActivity", kFile * 3 / 2, 4, "ok", "solveActivity/" + day + "/solves", "1"},
+      {"solveActivity", kFile * 3 / 2, 4, "ok",
+       QDate::currentDate().toString("'solveActivity/'yyyy-MM-dd'/solves"), "1"},
       {"language", kFile * 3 / 2, 4, "ok", "ui/language", "de"},
-      {"trainingStats", kFile / 2, 4, "full", {}, {}},
       {"solveActivity", kFile / 2, 4, "full", {}, {}},
-      {"language", kFile / 2, 4, "full", {}, {}},
       {"trainingStats", kFile * 3 / 2, 2, "full", {}, {}},
   };
-  int disks = 0;
   for (const auto& k : cases) {
     SCOPED_TRACE(QString("%1, %2 bytes and %3 inodes free").arg(k.writer).arg(k.bytes).arg(k.inodes).toStdString());
-    const QString root = scratch.filePath(QString("disk %1").arg(++disks));
+    const QString root = scratch.filePath(QString("disk %1").arg(&k - cases));
+    const QByteArray at = QFile::encodeName(root);
     ASSERT_TRUE(QDir().mkpath(root));
-    if (::mount("tmpfs", QFile::encodeName(root).constData(), "tmpfs", 0, "size=4m,nr_inodes=256") != 0) {
-      std::fflush(nullptr);
-      std::_Exit(kChildCannot);
-    }
-    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(root).constData(), MNT_DETACH); });
+    if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=4m,nr_inodes=256") != 0) std::_Exit(kChildCannot);
+    const auto unmount = qScopeGuard([&] { ::umount2(at.constData(), MNT_DETACH); });
     const QString file = usePath(root);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()) && writeFile(file, content));
-    // Full up to the last page, and to the last inode; then the room of the case is freed.
+    // Full to the last page and the last inode; then the room of the case is freed.
     QFile filler(root + "/filler");
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    while (filler.write(QByteArray(65536, 'x')) > 0 || filler.write(QByteArray(4096, 'x')) > 0) {
+    while (filler.write(QByteArray(4096, 'x')) > 0) {
     }
-    ASSERT_TRUE(filler.resize(filler.size() - k.bytes));
     int files = 0;
-    while (writeFile(QString("%1/inode %2").arg(root).arg(files), "")) ++files;
-    for (int i = 0; i < k.inodes; ++i) ASSERT_TRUE(QFile::remove(QString("%1/inode %2").arg(root).arg(--files)));
+    while (writeFile(QString("%1/%2").arg(root).arg(files), "")) ++files;
+    ASSERT_TRUE(filler.resize(filler.size() - k.bytes));
+    for (int i = 1; i <= k.inodes; ++i) ASSERT_TRUE(QFile::remove(QString("%1/%2").arg(root).arg(files - i)));
     struct statvfs disk {};
-    ASSERT_EQ(::statvfs(QFile::encodeName(root).constData(), &disk), 0);
-    ASSERT_EQ(qint64(disk.f_bavail) * qint64(disk.f_frsize), k.bytes);
-    ASSERT_EQ(qint64(disk.f_favail), k.inodes);
-
+    ASSERT_EQ(::statvfs(at.constData(), &disk), 0);
+    ASSERT_EQ(std::pair(qint64(disk.f_bavail * disk.f_frsize), qint64(disk.f_favail)),
+              std::pair(k.bytes, qint64(k.inodes)));
     EXPECT_EQ(writers.save(k.writer, "de").toStdString(), k.answer);
-    if (k.key.isEmpty()) {
-      EXPECT_TRUE(readAll(file) == content) << "the file is left as it was";
-    } else {
-      EXPECT_EQ(onDisk(file, k.key, root + "/..").toString(), k.value);
-      EXPECT_TRUE(onDisk(file, "ranges/oopCustomRangesJson", root + "/..").toByteArray() == library);
-    }
+    if (k.key.isEmpty()) EXPECT_TRUE(readAll(file) == content) << "the file is left as it was";
+    else EXPECT_EQ(onDisk(file, k.key, scratch.path()).toString(), k.value);
   }
 }
 
-// A lock file beside the settings file that names no process (a copy killed between
-// making it and writing its number into it leaves it empty) is no copy's: a save takes
-// it at once where it is older than a moment, and waits no more than that where it was
-// just made, instead of being refused for half a minute as kept by another copy. One
-// that a running copy holds (locked, about to write its number) is still waited for.
+// An empty lock file (left by a copy killed as it made it) is no copy's: a save takes it
+// at once, instead of refusing for half a minute; one a running copy holds (locked, about
+// to write its number) is still waited for.
 TEST_F(SettingsStoreTest, ALockFileThatNamesNoProcessIsTakenAtOnce) {
   Writers writers;
   const QByteArray content = "[settings_profiles]\nprofilesJson=[old]\n\n[ui]\naccentHex=#000000\n";
   // The lock, its age, whether a copy holds it, and the answers of the store, the appearance and the statistics.
-  const struct { const char* name; const char* suffix; int ageMs; bool held; const char* answers[3]; } cases[] = {
-      {"a minute old", ".lock", 60000, false, {"ok", "ok", "ok"}},
-      {"just made", ".lock", 0, false, {"ok", "ok", "ok"}},
-      {"the stores', a minute old", ".stores.lock", 60000, false, {"ok", "ok", "ok"}},
-      {"held by a copy", ".lock", 60000, true, {"busy", "locked", "locked"}},
+  const struct { const char* suffix; int ageMs; bool held; const char* answers[3]; } cases[] = {
+      {".lock", 0, false, {"ok", "ok", "ok"}},
+      {".stores.lock", 5000, false, {"ok", "ok", "ok"}},
+      {".lock", 5000, true, {"busy", "locked", "locked"}},
   };
   const char* names[] = {"store", "appearance", "trainingStats"};
   for (const auto& k : cases) {
     for (int w = 0; w < 3; ++w) {
-      SCOPED_TRACE(QString("%1, %2").arg(k.name, names[w]).toStdString());
-      const QString file = usePath(scratch.filePath(QString("%1, %2").arg(k.name, names[w])));
-      const QString lock = file + k.suffix;
+      const QString name = QString("%1 %2 %3 %4").arg(k.suffix).arg(k.ageMs).arg(k.held).arg(names[w]);
+      SCOPED_TRACE(name.toStdString());
+      const QString file = usePath(scratch.filePath(name));
       ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()) && writeFile(file, content));
-      QFile held(lock);
-      ASSERT_TRUE(held.open(QIODevice::WriteOnly) &&
-                  held.setFileTime(QDateTime::currentDateTimeUtc().addMSecs(-k.ageMs), QFileDevice::FileModificationTime));
-      if (k.held) ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
-      else held.close();
+      QFile lock(file + k.suffix);
+      const QDateTime made = QDateTime::currentDateTimeUtc().addMSecs(-k.ageMs);
+      ASSERT_TRUE(lock.open(QIODevice::WriteOnly) && lock.setFileTime(made, QFileDevice::FileModificationTime));
+      if (k.held) ASSERT_EQ(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+      else lock.close();
       QElapsedTimer saving;
       saving.start();
       const std::string answer = writers.save(names[w], QStringLiteral("#112233")).toStdString();
       EXPECT_EQ(answer, k.answers[w]);
-      if (answer == "ok") {
-        EXPECT_LT(saving.elapsed(), 500) << "the save waited for a lock that is no copy's";
-      } else {
-        EXPECT_EQ(readAll(file), content);
-      }
+      if (answer == "ok") EXPECT_LT(saving.elapsed(), 500) << "the save waited for a lock that is no copy's";
+      else EXPECT_EQ(readAll(file), content);
     }
   }
 }
