@@ -229,13 +229,19 @@ class AppController : public QObject {
   Q_INVOKABLE QVariantMap nodeHandStrategyReach169(int nodeIndex, const QString& bucketName) const;
   Q_INVOKABLE QVariantList nodeHandCombos(int nodeIndex) const;
   Q_INVOKABLE QVariantList nodeSeatHandCombos(int nodeIndex, const QString& player) const;
+  // The combos of a seat that get to a node, each with its reach there (its
+  // range weight times its own chances of the actions on the way), at a
+  // node of any kind: {"known": whether the result tells (a project opened
+  // from a file tells only from the answers it keeps), "combos": a list of
+  // {"c1", "c2", "weight"}, empty when no hand of the seat gets there}.
+  Q_INVOKABLE QVariantMap nodeSeatReach(int nodeIndex, const QString& player) const;
   Q_INVOKABLE QVariantList nodeHandBuckets(int nodeIndex) const;
   // Which hand details of a decision node a loaded project cannot show
   // because they were not saved with it: {matrix, buckets, combos}, each
   // true when missing. All false with a solved game in memory, at chance
   // and terminal nodes, and outside the tree. Beside them {oopHands,
-  // ipHands}: the hands a seat holds at the node (what play deals from),
-  // at a node of any kind.
+  // ipHands}: the reach of a seat's hands at the node (what play deals
+  // from, nodeSeatReach), at a node of any kind.
   Q_INVOKABLE QVariantMap nodeDetailsMissing(int nodeIndex) const;
 
   // --- closing ---
@@ -448,6 +454,9 @@ class AppController : public QObject {
   std::shared_ptr<const results::ActionStatsTable> statsAt(int nodeIndex) const;
   std::shared_ptr<const results::CombosTable> combosAt(int nodeIndex) const;
   std::shared_ptr<const results::BucketsTable> bucketsAt(int nodeIndex) const;
+  // The reach table of nodeSeatReach: the solved game's, else the one the
+  // kept answers give; nothing when neither tells.
+  std::optional<results::SeatCombosTable> seatReachAt(int nodeIndex, bool ip) const;
   // "actionTypeList" of a node's strategy of `count` actions.
   QStringList strategyActionTypes(int nodeIndex, std::size_t count) const;
   // The native answers of one node that the results page asks for first,

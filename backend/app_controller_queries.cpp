@@ -14,6 +14,7 @@
 #include "backend/app_controller.h"
 #include "backend/app_controller_internal.h"
 #include "backend/project_file/reader.h"
+#include "backend/results/seat_reach.h"
 #include "session/hand_class_fold.h"
 
 using app_controller_detail::fromStd;
@@ -177,8 +178,8 @@ QVariantMap AppController::nodeDetailsMissing(int nodeIndex) const {
         matrix = (!saved || !saved->strategy) && combos;
         buckets = !saved || !saved->buckets;
       }
-      oopHands = !saved || !saved->seats[0];
-      ipHands = !saved || !saved->seats[1];
+      oopHands = !seatReachAt(nodeIndex, false);
+      ipHands = !seatReachAt(nodeIndex, true);
     }
     return QVariantMap{{QStringLiteral("matrix"), matrix},
                        {QStringLiteral("buckets"), buckets},
@@ -212,6 +213,46 @@ QVariantList AppController::nodeSeatHandCombos(int nodeIndex, const QString& pla
         });
     return shownForm(ip ? ShownIpSeat : ShownOopSeat, table, [](const auto& t) { return results::toVariant(t); })
         .toList();
+  });
+}
+
+std::optional<results::SeatCombosTable> AppController::seatReachAt(int nodeIndex, bool ip) const {
+  if (nodeIndex < 0 || !m_tree || nodeIndex >= m_tree->nodeCount()) return std::nullopt;
+  const velmora_app::NodeHandCombos solved =
+      m_session.node_seat_reach_combos(static_cast<std::uint64_t>(nodeIndex), ip);
+  if (solved.ok) {
+    const auto table = results::seatCombosTable(solved);
+    return table ? std::optional<results::SeatCombosTable>(*table) : std::nullopt;
+  }
+  if (m_session.stored_result().first) return std::nullopt;
+  // A project opened from a file: the answers it keeps tell, or nothing does.
+  std::uint64_t dead = 0;
+  QStringList board;
+  for (qsizetype i = 0; i + 1 < m_resultBoardText.size(); i += 2) board.append(m_resultBoardText.mid(i, 2));
+  board += m_tree->dealtCards(nodeIndex);
+  for (const QString& card : board) {
+    const int code = project_file::cardCode(card);
+    if (code >= 0) dead |= std::uint64_t{1} << code;
+  }
+  // The result's range, where the opened file names the spot it was solved for.
+  std::optional<velmora_app::ComboWeights> range;
+  if (m_resultSpot) {
+    try {
+      range = velmora_app::range_combo_weights(ip ? m_resultSpot->ip_range : m_resultSpot->oop_range);
+    } catch (const std::exception&) {
+      range.reset();  // a range the solver does not read: no result was solved with it
+    }
+  }
+  return results::seatReachFromAnswers(*m_tree, nodeIndex, ip ? 1 : 0, dead,
+                                       [this](int node) { return m_answers.peek(node); },
+                                       range ? &*range : nullptr);
+}
+
+QVariantMap AppController::nodeSeatReach(int nodeIndex, const QString& player) const {
+  return guardedNodeQuery<QVariantMap>("nodeSeatReach", nodeIndex, [&]() -> QVariantMap {
+    const std::optional<results::SeatCombosTable> reach = seatReachAt(nodeIndex, isIpSeat(player));
+    return QVariantMap{{QStringLiteral("known"), reach.has_value()},
+                       {QStringLiteral("combos"), reach ? results::toVariant(*reach) : QVariantList()}};
   });
 }
 

@@ -131,4 +131,25 @@ NodeHandCombos node_seat_hand_combos(const velmora::Game& game, std::uint64_t in
   return out;
 }
 
+NodeHandCombos node_seat_reach_combos(const velmora::Game& game, velmora::DiscountedCfr& solver, std::uint64_t index,
+                                      bool ip) {
+  if (index >= game.nodes().size()) return {};
+  const auto reaches = path_reaches(game, solver, index);
+  if (!reaches) return {};
+  const int seat = ip ? 1 : 0;
+  const auto& pockets = game.card_context().pockets(seat);
+  const std::vector<double>& reach = (*reaches)[seat];
+  NodeHandCombos out;
+  for (std::size_t h = 0; h < pockets.size() && h < reach.size(); ++h) {
+    if (!positive_finite(reach[h])) continue;
+    HandComboRow row;
+    row.card1 = velmora::card_to_string(velmora::pocket_lo(pockets[h]));
+    row.card2 = velmora::card_to_string(velmora::pocket_hi(pockets[h]));
+    row.weight = reach[h];
+    out.rows.push_back(std::move(row));
+  }
+  out.ok = true;
+  return out;
+}
+
 }  // namespace velmora_app

@@ -47,6 +47,13 @@ PocketActionEvs node_pocket_action_evs(const velmora::Game& game, velmora::Disco
 // The live combos one seat holds at a node, with their range weights.
 NodeHandCombos node_seat_hand_combos(const velmora::Game& game, std::uint64_t node, bool ip);
 
+// The combos of one seat that reach a node, at any kind of node: each with
+// its reach there (range weight times the seat's own strategy along the path
+// from the root, 0 for a hand holding a card of the node's board), only those
+// above 0. `ok` with no rows when no hand of the seat reaches the node.
+NodeHandCombos node_seat_reach_combos(const velmora::Game& game, velmora::DiscountedCfr& solver, std::uint64_t node,
+                                      bool ip);
+
 // Human-readable summary of a node: each action's label, key, frequency,
 // combos, EV and equity ("-" for no figure), then the non-empty hand-category
 // buckets. Empty for a node without actions.

@@ -126,4 +126,10 @@ NodeHandCombos SolveSession::node_seat_hand_combos(std::uint64_t node, bool ip) 
   return velmora_app::node_seat_hand_combos(*g, node, ip);
 }
 
+NodeHandCombos SolveSession::node_seat_reach_combos(std::uint64_t node, bool ip) const {
+  const auto [g, s] = stored_result();
+  if (!g || !s) return {};
+  return velmora_app::node_seat_reach_combos(*g, *s, node, ip);
+}
+
 }  // namespace velmora_app

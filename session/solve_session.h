@@ -63,6 +63,7 @@ class SolveSession {
   PocketActionEvs node_pocket_action_evs(std::uint64_t node, int seat, const std::string& card1,
                                          const std::string& card2) const;
   NodeHandCombos node_seat_hand_combos(std::uint64_t node, bool ip) const;
+  NodeHandCombos node_seat_reach_combos(std::uint64_t node, bool ip) const;
 
   // Copies of the stored pair, taken under the mutex (both empty when none).
   std::pair<std::shared_ptr<velmora::Game>, std::shared_ptr<velmora::DiscountedCfr>> stored_result() const;

@@ -1134,6 +1134,10 @@
         <source>Not graded: this hand has no EV here</source>
         <translation>Nicht bewertet: Diese Hand hat hier keinen EV</translation>
     </message>
+    <message>
+        <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
+        <translation>Keine Hand der Range von %1 erreicht diesen Knoten, daher gibt es hier keine Entscheidung zu treffen.</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

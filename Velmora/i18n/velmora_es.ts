@@ -1134,6 +1134,10 @@
         <source>Not graded: this hand has no EV here</source>
         <translation>Sin evaluar: esta mano no tiene EV aquí</translation>
     </message>
+    <message>
+        <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
+        <translation>Ninguna mano del rango de %1 llega a este nodo, así que aquí no hay decisión que tomar.</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

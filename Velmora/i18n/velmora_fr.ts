@@ -1134,6 +1134,10 @@
         <source>Not graded: this hand has no EV here</source>
         <translation>Non évalué : cette main n'a pas d'EV ici</translation>
     </message>
+    <message>
+        <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
+        <translation>Aucune main de la range de %1 n&apos;atteint ce nœud : il n&apos;y a donc aucune décision à prendre ici.</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

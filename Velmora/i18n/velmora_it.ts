@@ -1134,6 +1134,10 @@
         <source>Not graded: this hand has no EV here</source>
         <translation>Non valutato: questa mano qui non ha EV</translation>
     </message>
+    <message>
+        <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
+        <translation>Nessuna mano del range di %1 arriva a questo nodo, quindi qui non c&apos;è alcuna decisione da prendere.</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

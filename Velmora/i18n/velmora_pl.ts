@@ -1138,6 +1138,10 @@
         <source>Not graded: this hand has no EV here</source>
         <translation>Bez oceny: ta ręka nie ma tu EV</translation>
     </message>
+    <message>
+        <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
+        <translation>Żadna ręka z zakresu %1 nie dochodzi do tego węzła, więc nie ma tu decyzji do podjęcia.</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

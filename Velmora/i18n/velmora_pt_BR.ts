@@ -1134,6 +1134,10 @@
         <source>Not graded: this hand has no EV here</source>
         <translation>Não avaliado: esta mão não tem EV aqui</translation>
     </message>
+    <message>
+        <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
+        <translation>Nenhuma mão do range de %1 chega a este nó, então não há decisão a tomar aqui.</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

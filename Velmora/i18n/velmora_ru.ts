@@ -1138,6 +1138,10 @@
         <source>Not graded: this hand has no EV here</source>
         <translation>Без оценки: у этой руки здесь нет EV</translation>
     </message>
+    <message>
+        <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
+        <translation>Ни одна рука из диапазона %1 не доходит до этого узла, поэтому здесь нет решения, которое нужно принять.</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

@@ -1,5 +1,6 @@
 #include "backend/results/result_tree.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -140,6 +141,26 @@ QStringList ResultTree::dealtCards(int node) const {
     cur = parent;
   }
   return dealt;
+}
+
+std::optional<std::vector<std::pair<int, int>>> ResultTree::pathTo(int node) const {
+  const int n = nodeCount();
+  if (node < 0 || node >= n) return std::nullopt;
+  const std::vector<std::int32_t>& up = parents();
+  std::vector<std::pair<int, int>> steps;
+  for (int cur = node; cur != 0;) {
+    const int parent = up[static_cast<std::size_t>(cur)];
+    if (parent < 0 || static_cast<int>(steps.size()) >= n) return std::nullopt;
+    const Action* actions = actionsOf(parent);
+    int position = -1;
+    for (int a = 0; a < actionCount(parent) && position < 0; ++a) {
+      if (actions[a].childIndex == cur) position = a;
+    }
+    steps.emplace_back(parent, position);
+    cur = parent;
+  }
+  std::reverse(steps.begin(), steps.end());
+  return steps;
 }
 
 std::shared_ptr<const ResultTree> ResultTree::fromResult(const velmora_app::SolveResult& result) {

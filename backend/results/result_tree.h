@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "session/solve_types.h"
@@ -63,6 +65,10 @@ class ResultTree {
   // that order (each node reached through the first action that leads to
   // it); empty outside the tree or off the root's subtree.
   QStringList dealtCards(int node) const;
+  // The steps from the root down to the node: (node, action position) of
+  // each node on the way, the root's first; empty for the root, nothing
+  // outside the tree or off the root's subtree.
+  std::optional<std::vector<std::pair<int, int>>> pathTo(int node) const;
   // The texts the records name by id (id 0 is the empty text).
   const QString& textAt(std::uint32_t id) const { return m_texts[id]; }
   std::uint32_t textCount() const { return static_cast<std::uint32_t>(m_texts.size()); }

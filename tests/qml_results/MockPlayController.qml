@@ -19,6 +19,12 @@ MockController {
         var n = _node(i)
         return n && n.seats ? (n.seats[player === "IP" ? "IP" : "OOP"] || []) : []
     }
+    // The seat combos stand for the reach at a node; a node listed in
+    // `reachUnknown` (index -> true) tells none, as an opened project may not.
+    property var reachUnknown: ({})
+    function nodeSeatReach(i, player) {
+        return { known: reachUnknown[String(i)] !== true, combos: nodeSeatHandCombos(i, player) }
+    }
     function nodePocketActionEvs(i, player, c1, c2) {
         var n = _node(i)
         return n && n.pockets ? (n.pockets[c1 + c2] || n.pockets[c2 + c1] || []) : []

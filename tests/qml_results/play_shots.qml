@@ -12,9 +12,9 @@ import "../../Velmora/qml/pages/results/ResultsCards.js" as Cards
 // picker open on the river, "redeal-done" after a new turn was chosen there,
 // "log" after a few hands with the details of a mistaken one open, "home" on
 // the home page after those hands, "river" on the river after OOP called
-// IP's turn bet, "nohand" after "Drill spot" on a
-// project opened from a file that holds no hands to deal. Prints READY
-// through hostReport.
+// IP's turn bet, "nohand" after "Drill spot" at OOP's answer to IP's bet
+// on a project opened from a file that does not hold IP's hands there.
+// Prints READY through hostReport.
 Window {
     id: window
     property string shot: "play"
@@ -148,14 +148,21 @@ Window {
             e._resetToRootAndRestartHand()
             return
         }
-        // No hand to deal: no decision waits, and "Drill spot" deals none.
+        // No hand to deal: "Drill spot" deals none and no decision waits.
         if (shot === "nohand") {
-            if (e.playNoHandSeat === "")
+            if (e.playDrillMode) {
+                if (e.playNoHandSeat !== "")
+                    _done()
                 return
-            if (!e.playDrillMode)
+            }
+            if (!e.playAwaitingUserAction)
+                return
+            if (e.playActionLine.indexOf("IP: Bet") >= 0)
                 e.startDrillSpot()
+            else if (e.playActionLine !== "")
+                e._resetToRootAndRestartHand()
             else
-                _done()
+                e.chooseAction(_indexOf("Check"))
             return
         }
         if (!e.playAwaitingUserAction)
@@ -232,7 +239,7 @@ Window {
         if (engine || appController.running || appController.resultIterations <= 0)
                 return
         // A project opened from a file holds only the node figures that were
-        // looked at before it was saved: no hands to deal at the root.
+        // looked at before it was saved: the root's.
         if (shot === "nohand" && !reopened) {
             reopened = true
             var file = "file://" + tempDir + "/nohand.velmoraproj"

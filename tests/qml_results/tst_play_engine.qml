@@ -353,34 +353,43 @@ Item {
             verify(e.playTickTimer.running)
         }
 
-        function test_drillKeptSeatBlocksAndCollidingSeatIsCleared() {
+        // A drill deals each seat only hands that get to the node; a seat
+        // none of whose hands does holds none (not its cards of an earlier
+        // deal), and the table says why instead of asking.
+        function test_drillDealsOnlyHandsThatReachTheNode() {
             var r = rig()
             var e = r.engine
             var tree = r.controller.nodes
-            // IP has nothing to deal at the root: it keeps its cards, which
-            // block OOP's only combo on the next deal... and collide with it.
             tree[0].seats = { OOP: [{ c1: "Qh", c2: "Kd", weight: 1 }], IP: [] }
             r.controller.nodes = tree
             e.startPlaySession("IP")
             e.playTickTimer.stop()
-            e.ipCard1 = "Qh"
-            e.ipCard2 = "Jd"
-            e.oopCard1 = ""
-            e.oopCard2 = ""
-            e.startDrillSpot()
-            compare(e.oopCard1 + e.oopCard2, "QhKd")
-            compare(e.ipCard1 + e.ipCard2, "", "kept cards that collide are dropped")
             e.ipCard1 = "Jc"
             e.ipCard2 = "Jd"
+            e.startDrillSpot()
+            compare([e.oopCard1 + e.oopCard2, e.ipCard1 + e.ipCard2, e.playAwaitingUserAction], ["QhKd", "", false])
+            compare(child(r, "playNotice").text,
+                    "No hand of IP's range gets to this node, so there is no decision to take here.")
+            e.chooseAction(0)
+            compare(e.playDrillFeedbackText, "")
+            // An opened project that does not tell the seat's hands there.
+            r.controller.reachUnknown = { "0": true }
             e._dealDrillHand()
-            compare(e.ipCard1 + e.ipCard2, "JcJd")
-            tree[0].seats = { OOP: [], IP: [{ c1: "Qh", c2: "Kd", weight: 1 }, { c1: "Ac", c2: "Ad", weight: 1 }] }
+            compare(child(r, "playNotice").text, "No hand could be dealt to IP: this node's details were not "
+                    + "saved with the project. Solve the spot again to play it.")
+            r.controller.reachUnknown = {}
+
+            // The two seats' hands never share a card: a pair that would is
+            // dealt again.
+            tree[0].seats = { OOP: [{ c1: "Qh", c2: "Kd", weight: 1 }],
+                              IP: [{ c1: "Qh", c2: "Kd", weight: 1 }, { c1: "Ac", c2: "Ad", weight: 1 }] }
             r.controller.nodes = tree
-            e._random = function () { return 0 }
+            var draws = [0, 0, 0, 0.9]
+            e._random = function () { return draws.length ? draws.shift() : 0 }
             e._dealDrillHand()
-            // OOP keeps QhKd, so IP's first combo is blocked.
-            compare(e.oopCard1 + e.oopCard2, "QhKd")
-            compare(e.ipCard1 + e.ipCard2, "AcAd")
+            compare([e.oopCard1 + e.oopCard2, e.ipCard1 + e.ipCard2, child(r, "playNotice").visible],
+                    ["QhKd", "AcAd", false])
+            compare(draws.length, 0, "the colliding pair was drawn again")
         }
 
         function test_logFollowsPinsAndCloses() {
@@ -463,7 +472,7 @@ Item {
             compare([e.oopCard1 + e.oopCard2, e.playNoHandSeat, e.playAwaitingUserAction, child(r, "actionPrompt").visible],
                     ["", "OOP", false, false])
             var notice = child(r, "playNotice")
-            verify(notice.visible && notice.text.indexOf("No hand could be dealt to OOP") === 0, notice.text)
+            verify(notice.visible && notice.text.indexOf("No hand of OOP's range gets to this node") === 0, notice.text)
             e.chooseAction(1)
             compare([e.playHandComplete, e.handLog.playHandLog.count, r.page.currentNodeIndex], [false, 0, 1])
             mouseClick(child(r, "drillButton"))

@@ -79,25 +79,39 @@ QtObject {
     readonly property bool drillAvailable: playNodeMeta.nodeType === "decision"
                                            && (playNodeMeta.player === "OOP" || playNodeMeta.player === "IP")
     // The seat whose decision waits for the user but holds no hand: no hand
-    // could be dealt to it, so there is no decision to take. "" otherwise.
+    // could be dealt to it, so there is no decision to take. In a drill also
+    // the other seat: without its hand the decision is never met. "" otherwise.
     readonly property string playNoHandSeat: {
         if (!playSessionStarted || playHandComplete)
             return ""
-        var seat = playDrillMode ? playDrillActor
-                 : playNodeMeta.nodeType === "decision" && _isHeroSeat(String(playNodeMeta.player || ""))
+        if (playDrillMode) {
+            var other = playDrillActor === "OOP" ? "IP" : "OOP"
+            return playDrillActor !== "" && !hasHand(playDrillActor) ? playDrillActor
+                 : playDrillActor !== "" && !hasHand(other) ? other : ""
+        }
+        var seat = playNodeMeta.nodeType === "decision" && _isHeroSeat(String(playNodeMeta.player || ""))
                    ? String(playNodeMeta.player) : ""
         return seat !== "" && !hasHand(seat) ? seat : ""
     }
-    // The seats whose last deal found no hands because an opened project
-    // does not hold them for that node (seat -> true).
-    property var _handsNotSaved: ({})
+    // Why the last deal gave a seat no hand (seat -> "notSaved": an opened
+    // project does not hold what tells the seat's hands at the node;
+    // "noReach": no hand of the seat gets to the node; "blocked": every hand
+    // that does collides with the other seat's).
+    property var _noHandReason: ({})
     // What the table tells the user beside the hand, "" for nothing.
-    readonly property string playNoticeText: playNoHandSeat === "" ? playGradeNotice
-        : _handsNotSaved[playNoHandSeat] === true
-          ? qsTr("No hand could be dealt to %1: this node's details were not saved with the project. Solve the spot again to play it.")
+    readonly property string playNoticeText: {
+        if (playNoHandSeat === "")
+            return playGradeNotice
+        var why = _noHandReason[playNoHandSeat]
+        if (why === "notSaved")
+            return qsTr("No hand could be dealt to %1: this node's details were not saved with the project. Solve the spot again to play it.")
                 .arg(playNoHandSeat)
-          : qsTr("No hand could be dealt to %1 at this node, so there is no decision to take. Solve the spot again to play it.")
+        if (why === "noReach")
+            return qsTr("No hand of %1's range gets to this node, so there is no decision to take here.")
                 .arg(playNoHandSeat)
+        return qsTr("No hand could be dealt to %1 at this node, so there is no decision to take. Solve the spot again to play it.")
+            .arg(playNoHandSeat)
+    }
 
     readonly property Timer playTickTimer: Timer {
         objectName: "playTickTimer"
@@ -123,7 +137,7 @@ QtObject {
             if (!engine.playDrillMode)
                 return
             engine._dealDrillHand()
-            engine.playAwaitingUserAction = engine.hasHand(engine.playDrillActor)
+            engine.playAwaitingUserAction = engine._drillHandsDealt()
         }
     }
 
@@ -197,7 +211,7 @@ QtObject {
         return PlayMath.markUsed({}, _holeCards())
     }
     function _clearHand() {
-        _handsNotSaved = {}
+        _noHandReason = {}
         playEndNodeIndex = -1
         playGradeNotice = ""
         playActionLine = ""
@@ -247,10 +261,8 @@ QtObject {
 
     function _startPlaySessionImpl() {
         var used = PlayMath.markUsed({}, _parseBoardCardsNormalized())
-        if (playRole === "OOP" || playRole === "IP" || playRole === "BOTH") {
-            _dealToSeat("OOP", used)
-            _dealToSeat("IP", used)
-        }
+        if (playRole === "OOP" || playRole === "IP" || playRole === "BOTH")
+            _dealHandsAtNode(viewer ? viewer.currentNodeIndex : -1, used)
         _schedulePlayTick(0)
     }
 
@@ -294,32 +306,63 @@ QtObject {
         return shown ? Cards.mapCardSuit(card, Cards.inverseSuits(shown)) : Cards.normalizeCardText(card)
     }
 
-    // Whether an opened project lacks the hands `seat` holds at the node.
-    function _seatHandsNotSaved(nodeIndex, seat) {
-        if (!_hasTree() || typeof controller.nodeDetailsMissing !== "function")
-            return false
-        var missing = controller.nodeDetailsMissing(nodeIndex) || {}
-        return (seat === "IP" ? missing.ipHands : missing.oopHands) === true
+    // The hands of `seat` that get to the node, each with its reach there (its
+    // range weight times its own chances of the actions on the way), in the
+    // board's suits: {known, combos}; known is false where an opened project
+    // does not hold what tells them.
+    function _seatReach(nodeIndex, seat) {
+        if (!_hasTree() || !(nodeIndex >= 0) || typeof controller.nodeSeatReach !== "function")
+            return { known: false, combos: [] }
+        var reach = controller.nodeSeatReach(nodeIndex, seat) || {}
+        return { known: reach.known === true, combos: Cards.combosInSuits(reach.combos || [], _solverToShown()) }
     }
 
+    function _setSeatCards(seat, pick) {
+        if (seat === "OOP") {
+            oopCard1 = pick ? pick.c1 : ""
+            oopCard2 = pick ? pick.c2 : ""
+        } else {
+            ipCard1 = pick ? pick.c1 : ""
+            ipCard2 = pick ? pick.c2 : ""
+        }
+    }
+
+    // Deals both seats at a node as a game gets there: each pair of hands in
+    // proportion to the two seats' reach, neither holding a card of `used`
+    // (the board) nor of the other's hand. A seat no hand can be dealt to
+    // gets none; `_noHandReason` keeps why. The cards dealt go into `used`.
+    function _dealHandsAtNode(nodeIndex, used) {
+        var reach = { OOP: _seatReach(nodeIndex, "OOP"), IP: _seatReach(nodeIndex, "IP") }
+        var pools = { OOP: PlayMath.eligibleCombosForDeal(reach.OOP.combos, used),
+                      IP: PlayMath.eligibleCombosForDeal(reach.IP.combos, used) }
+        var pair = PlayMath.drawPair(pools.OOP, pools.IP, _random)
+        var picks = { OOP: pair.first, IP: pair.second }
+        var why = {}
+        for (var seat of ["OOP", "IP"]) {
+            var pick = picks[seat]
+            _setSeatCards(seat, pick)
+            if (pick) {
+                used[pick.c1] = true
+                used[pick.c2] = true
+            } else {
+                why[seat] = !reach[seat].known ? "notSaved" : pools[seat].length === 0 ? "noReach" : "blocked"
+            }
+        }
+        _noHandReason = why
+    }
+
+    // One seat alone at a node, by its reach there, avoiding `used`.
     function _dealToSeatAtNode(nodeIndex, seat, used) {
-        var list = _hasTree() && nodeIndex >= 0
-                ? Cards.combosInSuits(controller.nodeSeatHandCombos(nodeIndex, seat), _solverToShown()) : []
-        var notSaved = Object.assign({}, _handsNotSaved)
-        notSaved[seat] = list.length === 0 && nodeIndex >= 0 && _seatHandsNotSaved(nodeIndex, seat)
-        _handsNotSaved = notSaved
-        var pick = PlayMath.pickWeightedCombo(PlayMath.eligibleCombosForDeal(list, used), _random)
+        var reach = _seatReach(nodeIndex, seat)
+        var pick = PlayMath.pickWeightedCombo(PlayMath.eligibleCombosForDeal(reach.combos, used), _random)
+        var why = Object.assign({}, _noHandReason)
+        why[seat] = pick ? undefined : !reach.known ? "notSaved" : "noReach"
+        _noHandReason = why
         if (!pick)
             return false
         used[pick.c1] = true
         used[pick.c2] = true
-        if (seat === "OOP") {
-            oopCard1 = pick.c1
-            oopCard2 = pick.c2
-        } else {
-            ipCard1 = pick.c1
-            ipCard2 = pick.c2
-        }
+        _setSeatCards(seat, pick)
         return true
     }
 
@@ -658,7 +701,7 @@ QtObject {
         playDrillFeedbackUngraded = false
         playGradeNotice = ""
         _dealDrillHand()
-        playAwaitingUserAction = hasHand(playDrillActor)
+        playAwaitingUserAction = _drillHandsDealt()
     }
 
     function stopDrillSpot() {
@@ -678,37 +721,20 @@ QtObject {
         playDrillFeedbackUngraded = false
     }
 
-    // A fresh pair of hands at the drilled node. A seat without an eligible
-    // combo keeps its cards, which then block the other seat's deal; kept
-    // cards that collide with what was dealt are dropped.
+    // A fresh pair of hands at the drilled node, each seat's in proportion to
+    // its reach there. A seat no hand of which gets there holds none, and
+    // the table says so (playNoticeText).
     function _dealDrillHand() {
         if (!(playDrillNodeIndex >= 0))
             return
-        var used = PlayMath.markUsed({}, _parseBoardCardsNormalized())
-        _dealDrillSeat("OOP", used)
-        _dealDrillSeat("IP", used)
+        _dealHandsAtNode(playDrillNodeIndex, PlayMath.markUsed({}, _parseBoardCardsNormalized()))
         playActionLine = ""
         _setLastAction("", "")
     }
 
-    function _dealDrillSeat(seat, used) {
-        if (_dealToSeatAtNode(playDrillNodeIndex, seat, used))
-            return
-        var c1 = seat === "OOP" ? oopCard1 : ipCard1
-        var c2 = seat === "OOP" ? oopCard2 : ipCard2
-        if (c1 === "" && c2 === "")
-            return
-        if (used[c1] === true || used[c2] === true) {
-            if (seat === "OOP") {
-                oopCard1 = ""
-                oopCard2 = ""
-            } else {
-                ipCard1 = ""
-                ipCard2 = ""
-            }
-            return
-        }
-        PlayMath.markUsed(used, [c1, c2])
+    // Whether the drilled decision can be asked: both seats hold a hand.
+    function _drillHandsDealt() {
+        return hasHand("OOP") && hasHand("IP")
     }
 
     // Judges a choice of the hand on the table; a click while no hand waits

@@ -85,6 +85,34 @@ function pickWeightedCombo(combos, random) {
     return k < 0 ? null : combos[k]
 }
 
+// Both seats' hands drawn together as a deal gives them: each pair of
+// hands (one from each pool, {c1, c2, weight}) in proportion to the product
+// of their weights, the two sharing no card. Each seat is drawn by its
+// weights and both again when they collide, which gives exactly that; after
+// `tries` collisions the second is drawn from the hands the first leaves.
+// A seat whose pool is empty gets null and the other is drawn alone.
+// Returns {first, second}.
+function drawPair(firstPool, secondPool, random, tries) {
+    function collide(a, b) {
+        return a.c1 === b.c1 || a.c1 === b.c2 || a.c2 === b.c1 || a.c2 === b.c2
+    }
+    var first = null
+    var second = null
+    var attempts = isFiniteNumber(tries) && tries > 0 ? tries : 200
+    for (var i = 0; i < attempts; ++i) {
+        first = pickWeightedCombo(firstPool, random)
+        second = pickWeightedCombo(secondPool, random)
+        if (!first || !second || !collide(first, second))
+            return { first: first, second: second }
+    }
+    var left = []
+    for (var k = 0; k < (secondPool || []).length; ++k) {
+        if (!collide(first, secondPool[k]))
+            left.push(secondPool[k])
+    }
+    return { first: first, second: pickWeightedCombo(left, random) }
+}
+
 // Index of an action drawn by its solution frequency. With a used-card map,
 // a card action (a two-character name) whose card is in the map is skipped.
 // -1 when no action has a frequency above 0.
