@@ -27,10 +27,19 @@ constexpr std::uint32_t kExploitabilityInterval = 50;
 
 // A node's frequencies for the snapshot: at a decision node some hand
 // reaches, its reach-weighted frequencies (negative or non-finite entries 0)
-// normalised; at one no hand reaches, NaN each; at any other node (a chance
-// node) 1/n each.
-std::vector<float> snapshot_frequencies(const velmora::PlanNode& node, std::span<const float> weighted) {
+// normalised; at one no hand reaches, NaN each; at a chance node the share of
+// the deck each dealt card stands for (itself and the cards of other suits
+// that reuse its values, `twins` giving the child each of those reuses); at
+// any other node 1/n each.
+std::vector<float> snapshot_frequencies(const velmora::PlanNode& node, std::span<const float> weighted,
+                                        const std::vector<std::uint32_t>& twins = {}) {
   std::vector<float> freqs(node.actions.size(), 0.0f);
+  if (node.type == velmora::kNodeChance) {
+    std::fill(freqs.begin(), freqs.end(), 1.0f);
+    for (std::uint32_t child : twins) {
+      if (child < freqs.size()) freqs[child] += 1.0f;
+    }
+  }
   if (node.type == velmora::kNodeDecision) {
     if (!weighted.empty() && std::isnan(weighted[0])) {
       std::fill(freqs.begin(), freqs.end(), std::numeric_limits<float>::quiet_NaN());
@@ -79,8 +88,8 @@ void fill_root_actions(SolveResult& result, const velmora::Game& game, const vel
   result.root_action_frequencies = snapshot_frequencies(root, weighted.of(0));
 }
 
-void fill_result_node(ResultNode& out, const velmora::PlanNode& n, std::span<const float> weighted,
-                      std::int32_t starting_pot) {
+void fill_result_node(ResultNode& out, const velmora::Game& game, const velmora::PlanNode& n,
+                      std::span<const float> weighted, std::int32_t starting_pot) {
   out.kind = node_kind(n.type);
   if (n.type == velmora::kNodeDecision) out.seat = n.seat == 0 ? "OOP" : "IP";
   if (n.type == velmora::kNodeChance) {
@@ -95,7 +104,7 @@ void fill_result_node(ResultNode& out, const velmora::PlanNode& n, std::span<con
   out.invested_ip = static_cast<std::int32_t>(n.seat_totals[1]);
 
   const std::int32_t pot = n.pot > 0 ? static_cast<std::int32_t>(n.pot) : starting_pot;
-  const std::vector<float> freqs = snapshot_frequencies(n, weighted);
+  const std::vector<float> freqs = snapshot_frequencies(n, weighted, game.deal_twins(n));
   for (std::size_t a = 0; a < n.actions.size(); ++a) {
     ResultChild child;
     child.label = action_display_label(n.actions[a], pot);
@@ -112,7 +121,9 @@ void fill_result_nodes(SolveResult& result, const velmora::Game& game, velmora::
   const auto& nodes = game.nodes();
   result.nodes.assign(nodes.size(), ResultNode{});
   solver.parallel_for(nodes.size(), [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) fill_result_node(result.nodes[i], nodes[i], weighted.of(i), starting_pot);
+    for (std::size_t i = begin; i < end; ++i) {
+      fill_result_node(result.nodes[i], game, nodes[i], weighted.of(i), starting_pot);
+    }
   });
 }
 

@@ -4,8 +4,9 @@ import Velmora
 import "../qml_shell/spots.js" as Spots
 
 // What the trainer deals, against real solves of small spots: a drill below
-// the root deals the hands that get there as often as they do. The draws
-// come from a seeded generator, so each run deals the same.
+// the root deals the hands that get there as often as they do, and turn
+// cards come as the deck gives them. The draws come from a seeded
+// generator, so each run deals the same.
 Item {
     id: host
     width: 1540
@@ -191,6 +192,74 @@ Item {
                 ipWant[b] *= deals / total
             fits(oopSeen, oopWant, "OOP's hands")
             fits(ipSeen, ipWant, "IP's hands")
+        }
+
+        // On the flop QsJh2h a listed club also deals its diamond: turn cards
+        // come in each suit as often as the deck (without the board and the
+        // four hole cards) holds it, and the node's frequencies say so.
+        function test_turnCardsComeAsTheDeckHoldsThem() {
+            var s = Spots.riverSpot(60)
+            s.boardText = "QsJh2h"
+            s.startingStreet = "flop"
+            s.oopRangeText = "AA,KK,AKs,A5s"
+            s.ipRangeText = "JJ,TT,AQs,65s"
+            solve(s)
+            var checked = childOf(0, "Check")
+            var turn = childOf(checked, "Check")
+            var cards = appController.nodeActions(turn)
+            compare(appController.nodeMeta(turn).nodeType, "chance")
+            var share = {}
+            for (var c of cards)
+                share[c.name] = Math.round(c.frequency * 49)
+            compare([share["5c"], share["5h"], share["5s"], share["5d"]], [2, 1, 1, undefined],
+                    "a listed club stands for itself and its diamond")
+
+            var hands = 120
+            var seen = { c: 0, d: 0, h: 0, s: 0 }, want = { c: 0, d: 0, h: 0, s: 0 }
+            for (var i = 0; i < hands; ++i) {
+                if (i === 0)
+                    engine.startPlaySession("BOTH")
+                else
+                    engine._resetToRootAndRestartHand()
+                engine.playTickTimer.stop()
+                engine._advancePlayByActionIndex(actionIndex(0, "Check"))
+                engine._advancePlayByActionIndex(actionIndex(checked, "Check"))
+                compare(engine.playNode, turn)
+                var out = cardsOf(engine.playBoardText + engine.oopCard1 + engine.oopCard2 + engine.ipCard1
+                                  + engine.ipCard2)
+                for (var suit in want)
+                    want[suit] += (13 - out.filter(function (c) { return c.charAt(1) === suit }).length) / 45
+                engine._autoHandleChanceNode()
+                engine.playTickTimer.stop()
+                var dealt = engine.playBoardText.substr(6, 2)
+                verify(out.indexOf(dealt) < 0, dealt + " is still in the deck")
+                seen[dealt.charAt(1)]++
+                compare(page._boardFromTreeSelections(), engine.playBoardText, "the tree shows the card dealt")
+            }
+            verify(seen.d > 0, "diamonds are dealt")
+            fits(seen, want, "turn suits")
+
+            // The turn 6h, OOP holding 5c5h: the river 5d is offered, as the
+            // listed 5c's twin, though 5c itself is held.
+            engine.requestRedeal(3)
+            page.chooseChanceCard(page._chanceCardIndexForSelection("6h"), "6h")
+            compare(engine.playBoardText, "QsJh2h6h")
+            engine.playTickTimer.stop()
+            var turned = engine.playNode
+            engine._advancePlayByActionIndex(actionIndex(turned, "Check"))
+            engine._advancePlayByActionIndex(actionIndex(engine.playNode, "Check"))
+            engine.playTickTimer.stop()
+            compare(appController.nodeMeta(engine.playNode).chanceDeal, "river")
+            engine.oopCard1 = "5c"
+            engine.oopCard2 = "5h"
+            engine.ipCard1 = "Tc"
+            engine.ipCard2 = "Td"
+            page.openChancePicker(page.treeLevels.count - 1, engine.playNode)
+            compare([page._chanceCardIndexForSelection("5d"), page._chanceCardIndexForSelection("5c")],
+                    [actionIndex(engine.playNode, "5c"), -1])
+            page.chooseChanceCard(page._chanceCardIndexForSelection("5d"), "5d")
+            compare(engine.playBoardText, "QsJh2h6h5d")
+            compare(page.solverToShownSuits, { c: "d", d: "c", h: "h", s: "s" }, "the hands read with 5c as 5d")
         }
     }
 }

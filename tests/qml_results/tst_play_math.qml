@@ -41,10 +41,48 @@ TestCase {
         compare(pool[1].c1 + pool[1].c2, "8h8d")
         compare(PlayMath.pickWeightedCombo(pool, seq([0.3])).c1, "8h") // r = 0.75 > 0.5
         compare(PlayMath.pickWeightedCombo([], seq([0.3])), null)
-        // Hole cards in play are neither offered nor stand-ins for a click.
-        compare(Cards.chanceCardIndexForSelection("7d", { "7c": 1 }, "AhKhQh", {}), 1)
-        compare(Cards.chanceCardIndexForSelection("7d", { "7c": 1 }, "AhKhQh", { "7c": true }), -1)
-        compare(Cards.chanceCardIndexForSelection("7c", { "7c": 1 }, "AhKhQh", { "7c": true }), -1)
+        // A hole card in play is never offered, though the card it is the
+        // listed twin of is: 7d stands for the listed 7c while 7c is held.
+        var deal = [{ name: "2c", frequency: 0.5 }, { name: "7c", frequency: 0.5 }]
+        compare(Cards.chanceCardIndexForSelection("7d", deal, "AhKhQh", {}, null, "AhKhQh"), 1)
+        compare(Cards.chanceCardIndexForSelection("7d", deal, "AhKhQh", { "7c": true }, null, "AhKhQh"), 1)
+        compare(Cards.chanceCardIndexForSelection("7c", deal, "AhKhQh", { "7c": true }, null, "AhKhQh"), -1)
+    }
+
+    // Which child deals each card: a listed card itself, a card of a suit
+    // the node leaves out its twin in the first earlier suit holding the same
+    // ranks on the board so far and on the solved board.
+    function test_chanceCardsDealTheirTwins_data() {
+        function deal(names, freqs) {
+            return names.map(function (n, i) { return { name: n, frequency: freqs ? freqs[i] : 1 / names.length } })
+        }
+        return [
+            // Clubs and diamonds hold no card of QsJh2h: 5d deals the listed 5c.
+            { tag: "turn twin", actions: deal(["5c", "5h", "5s"]), node: "QsJh2h", spot: "QsJh2h",
+              cards: { "5d": 0, "5c": 0, "5h": 1, "5s": 2, "Qs": undefined, "6d": undefined } },
+            // Suits holding the same ranks are alike too: Kc and Kd, so 7d is 7c's.
+            { tag: "equal ranks", actions: deal(["7c", "7h", "7s"]), node: "KcKd2h", spot: "KcKd2h",
+              cards: { "7d": 0, "7h": 1 } },
+            // On the river of a flop spot both boards count: clubs and
+            // diamonds alike on the flop and with the turn 7c they are not.
+            { tag: "river after a club", actions: deal(["5c", "5d", "5h"]), node: "KcKd2h7c", spot: "KcKd2h",
+              cards: { "5d": 1, "5s": undefined } },
+            // A turn spot's river counts its own board only: clubs and
+            // diamonds differ on KcKd7d but not once 7c is out.
+            { tag: "turn spot", actions: deal(["5c", "5h"]), node: "KcKd7d7c", spot: "KcKd7d7c",
+              cards: { "5d": 0, "5s": 1 } },
+            { tag: "flop spot's river", actions: deal(["5c", "5d", "5h"]), node: "KcKd7d7c", spot: "KcKd7d",
+              cards: { "5d": 1, "5s": 2 } },
+            // Two listed suits alike on the board (the ranges tell them
+            // apart): the one standing for two cards of the deck takes 5h.
+            { tag: "frequency decides", actions: deal(["5c", "5d", "5s"], [1 / 49, 2 / 49, 1 / 49]),
+              node: "As2s3s", spot: "As2s3s", cards: { "5h": 1, "5d": 1, "5c": 0 } }
+        ]
+    }
+    function test_chanceCardsDealTheirTwins(data) {
+        var deals = Cards.chanceDealIndices(data.actions, data.node, data.spot)
+        for (var card in data.cards)
+            compare(deals[card], data.cards[card], card)
     }
 
     function test_pricingAndTolerance() {

@@ -170,8 +170,9 @@ Item {
             compare(page.solverToShownSuits, { c: "d", d: "s", h: "h", s: "c" }, "spades stand for the solver's diamonds")
             page.navigateToBreadcrumb(4)
             page.openChancePicker(4, 10)
-            page.chooseChanceCardRandom()
-            verify(["AhKhQh7d7c", "AhKhQh7d2c"].indexOf(page.treeBoardText) >= 0, page.treeBoardText)
+            page.chooseChanceCardRandom()  // any card of the deck the node deals, spades too
+            verify(["AhKhQh7d7c", "AhKhQh7d2c", "AhKhQh7d7s", "AhKhQh7d2s"].indexOf(page.treeBoardText) >= 0,
+                   page.treeBoardText)
             compare(chip(findChild(level(4), "chanceNode")), page.treeBoardText.substr(8, 2))
             mock.actionsOverride = {}
             page.navigateToBreadcrumb(2)

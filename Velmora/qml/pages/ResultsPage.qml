@@ -416,8 +416,8 @@ Item {
         for (var s = 0; s < _suitOrder.length; ++s) {
             for (var r = 0; r < _rankOrder.length; ++r) {
                 var card = _rankOrder[r] + _suitOrder[s]
-                out[card] = Cards.chanceCardIndexForSelection(card, chancePickerIndexByCard, chancePickerBoardText,
-                                                              blocked, toSolver)
+                out[card] = Cards.chanceCardIndexForSelection(card, chancePickerActions, chancePickerBoardText,
+                                                              blocked, toSolver, boardText)
             }
         }
         return out
@@ -435,9 +435,13 @@ Item {
         if (display.length !== 2)
             display = listedShown
         // A card held in the hand being played, or one the board already
-        // shows, never goes on the board.
+        // shows, never goes on the board; the listed card it stands for may
+        // be held, its suit then trading places with the card's.
         var taken = _chanceCardsTaken()
-        if (taken[Cards.normalizeCardText(display)] === true || taken[listedShown] === true)
+        if (taken[Cards.normalizeCardText(display)] === true)
+            return
+        // A clicked card goes on only as the card the node deals for it.
+        if (display !== listedShown && _chanceCardIndices()[Cards.normalizeCardText(display)] !== actionIndex)
             return
         if (display.length === 2) {
             var row = treeLevels.get(chancePickerLevelIndex)
@@ -462,18 +466,18 @@ Item {
         return Object.assign(Cards.boardCardSet(chancePickerBoardText), playEngine.holeCardMap())
     }
 
+    // "Random": a card of the deck that the node deals, each as likely.
     function chooseChanceCardRandom() {
-        var taken = _chanceCardsTaken()
-        var shown = Cards.inverseSuits(_shownToSolverSuitsUpTo(chancePickerLevelIndex))
+        var indices = _chanceCardIndices()
         var free = []
-        for (var i = 0; i < chancePickerAvailableCardIndices.length; ++i) {
-            var a = _safeActionAt(chancePickerActions, chancePickerAvailableCardIndices[i])
-            if (a && taken[Cards.mapCardSuit(a.name, shown)] !== true)
-                free.push(chancePickerAvailableCardIndices[i])
+        for (var card in indices) {
+            if (indices[card] >= 0)
+                free.push(card)
         }
         if (!(free.length > 0))
             return
-        chooseChanceCard(free[Math.floor(Math.random() * free.length)])
+        var pick = free[Math.min(free.length - 1, Math.floor(Math.random() * free.length))]
+        chooseChanceCard(indices[pick], pick)
     }
 
     function _suitSymbol(suit) { return Cards.suitSymbol(suit) }

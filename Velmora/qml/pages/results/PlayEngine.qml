@@ -416,25 +416,36 @@ QtObject {
         return PlayMath.pickWeightedActionIndex(actions, usedCardMap, _random)
     }
 
+    // A chance card: a card of the deck (neither on the board nor in either
+    // hand), each as likely, shown as dealt, the hand going on at the child
+    // the solver deals for it (one card of interchangeable suits stands for
+    // the others, the hands then read with the two suits traded).
     function _autoHandleChanceNode() {
-        var shownCards = _parseBoardCardsNormalized().concat(_holeCards())
-        var used = PlayMath.markUsed({}, shownCards.map(_inSolverSuits))
-        var actions = _actionListAtPlayNode()
-        var index = _pickWeightedActionIndex(actions, used)
-        if (index < 0)
+        var shown = _solverToShown()
+        var toSolver = shown ? Cards.inverseSuits(shown) : null
+        var board = _parseBoardCardsNormalized()
+        var taken = PlayMath.markUsed({}, board.concat(_holeCards()))
+        var deals = Cards.chanceDealIndices(_actionListAtPlayNode(), board.map(function(c) {
+            return Cards.mapCardSuit(c, toSolver)
+        }).join(""), boardText)
+        var deck = []
+        for (var r = 0; r < Cards.RANK_ORDER.length; ++r) {
+            for (var s = 0; s < Cards.SUIT_CODE_ORDER.length; ++s) {
+                var card = Cards.RANK_ORDER.charAt(r) + Cards.SUIT_CODE_ORDER[s]
+                var index = taken[card] === true ? undefined : deals[Cards.mapCardSuit(card, toSolver)]
+                if (index !== undefined)
+                    deck.push({ card: card, index: index })
+            }
+        }
+        if (deck.length === 0)
             return
-        // The tree viewer shows this very card at the node (in the suits the
-        // board shows), not a card the user once clicked there.
-        var card = Cards.mapCardSuit(_actionName(actions, index), _solverToShown())
-        if (card !== "" && viewer.chanceCardDisplayOverrideByNode !== undefined) {
-            var overrides = {}
-            var old = viewer.chanceCardDisplayOverrideByNode || {}
-            for (var k in old)
-                overrides[k] = old[k]
-            overrides[String(playNode)] = card
+        var pick = deck[Math.max(0, Math.min(deck.length - 1, Math.floor(PlayMath.toNumber(_random()) * deck.length)))]
+        if (viewer.chanceCardDisplayOverrideByNode !== undefined) {
+            var overrides = Object.assign({}, viewer.chanceCardDisplayOverrideByNode || {})
+            overrides[String(playNode)] = pick.card
             viewer.chanceCardDisplayOverrideByNode = overrides
         }
-        _advancePlayByActionIndex(index)
+        _advancePlayByActionIndex(pick.index)
     }
 
     function _autoHandleOpponentDecision(actor) {

@@ -5,7 +5,6 @@
 // and which listed chance card stands for a clicked card.
 
 var RANK_ORDER = Ranks.ORDER
-var SUIT_SEARCH_ORDER = ["s", "h", "d", "c"]
 
 function _text(t) {
     return (t === undefined || t === null) ? "" : String(t)
@@ -118,48 +117,94 @@ function combosInSuits(combos, suits) {
     })
 }
 
-// Action index of the listed chance card that `cardText` stands for: the card
-// itself when listed, else a listed card of the same rank in another suit that
-// is, like the card's own suit, absent from `boardText` (the solver lists one
-// card for suits that are interchangeable on the board). -1 when none.
-// A card on `boardText` is never available.
-// Cards in `blocked` (card text -> true; the hole cards of a hand in play)
-// are neither available nor mapped to. `toSolver` (optional) maps the suits
-// of the shown cards to the solver's, once a clicked card was shown in place
-// of a listed one earlier on the path: the clicked card, the board and the
-// blocked cards are read in the solver's suits.
-function chanceCardIndexForSelection(cardText, indexByCard, boardText, blocked, toSolver) {
-    var map = indexByCard || {}
-    var taken = {}
-    for (var b in (blocked || {})) {
-        if (blocked[b] === true)
-            taken[mapCardSuit(b, toSolver)] = true
+// The solver's suits in the order of its card codes: a card of a suit the
+// solver does not list at a chance node stands for the card of the same rank
+// in an earlier suit of this order.
+var SUIT_CODE_ORDER = ["c", "d", "h", "s"]
+
+// Per suit letter, the ranks the cards hold, as a text in rank order.
+function _rankMasks(cards) {
+    var held = { c: [], d: [], h: [], s: [] }
+    for (var i = 0; i < cards.length; ++i) {
+        var c = normalizeCardText(cards[i])
+        if (c !== "" && held[c.charAt(1)] !== undefined)
+            held[c.charAt(1)].push(c.charAt(0))
     }
-    var text = toSolver ? mapCardSuit(cardText, toSolver) : _text(cardText)
-    boardText = toSolver ? mapBoardSuits(boardText, toSolver) : boardText
-    if (taken[normalizeCardText(text)] === true || boardCardSet(boardText)[normalizeCardText(text)] === true)
-        return -1
-    if (Object.prototype.hasOwnProperty.call(map, text))
-        return map[text]
-    if (text.length !== 2)
-        return -1
-    var rank = text.charAt(0).toUpperCase()
-    var suit = text.charAt(1).toLowerCase()
-    var board = stripWhitespace(boardText)
-    var present = {}
-    for (var i = 1; i < board.length; i += 2)
-        present[board.charAt(i).toLowerCase()] = true
-    var absent = []
-    for (var k = 0; k < SUIT_SEARCH_ORDER.length; ++k) {
-        if (!present[SUIT_SEARCH_ORDER[k]])
-            absent.push(SUIT_SEARCH_ORDER[k])
+    var out = {}
+    for (var suit in held)
+        out[suit] = held[suit].sort(function(a, b) { return RANK_ORDER.indexOf(a) - RANK_ORDER.indexOf(b) }).join("")
+    return out
+}
+
+// What each card deals at a chance node whose actions are `actions` (card
+// names with their frequencies): card text -> action index, for every card
+// that is not on `nodeBoard` (the board at the node) and that the node deals.
+// Cards, `nodeBoard` and `spotBoard` (the board the spot was solved on) are
+// in the solver's suits.
+// A listed card deals itself. The solver lists one card for suits that the
+// board and both ranges cannot tell apart: a card of a suit it leaves out
+// stands for the card of the same rank in the first earlier suit (clubs,
+// diamonds, hearts, spades) that holds the same ranks on the node's board
+// and on the solved board, and whose card is listed. Where two such suits
+// are listed (the ranges tell them apart), the one whose card stands for
+// more than itself (its frequency, a share of the deck, says so) takes it.
+function chanceDealIndices(actions, nodeBoard, spotBoard) {
+    var listed = {}
+    var count = {}
+    var boardCards = parseBoardCardsNormalized(nodeBoard)
+    var deck = 52 - boardCards.length
+    for (var i = 0; actions && i < actions.length; ++i) {
+        var name = actions[i] && actions[i].name !== undefined && actions[i].name !== null ? String(actions[i].name) : ""
+        var card = name.length === 2 ? normalizeCardText(name) : ""
+        if (card === "" || RANK_ORDER.indexOf(card.charAt(0)) < 0 || SUIT_CODE_ORDER.indexOf(card.charAt(1)) < 0)
+            continue
+        listed[card] = i
+        var f = Number(actions[i].frequency)
+        count[card] = isFinite(f) && f > 0 ? Math.round(f * deck) : 1
     }
-    if (absent.length < 2 || present[suit])
-        return -1
-    for (var j = 0; j < absent.length; ++j) {
-        var other = rank + absent[j]
-        if (absent[j] !== suit && Object.prototype.hasOwnProperty.call(map, other) && taken[other] !== true)
-            return map[other]
+    var onBoard = boardCardSet(nodeBoard)
+    var nodeMasks = _rankMasks(boardCards)
+    var spotMasks = _rankMasks(parseBoardCardsNormalized(spotBoard))
+    var out = {}
+    for (var r = 0; r < RANK_ORDER.length; ++r) {
+        for (var s = 0; s < SUIT_CODE_ORDER.length; ++s) {
+            var suit = SUIT_CODE_ORDER[s]
+            var c = RANK_ORDER.charAt(r) + suit
+            if (onBoard[c] === true)
+                continue
+            if (Object.prototype.hasOwnProperty.call(listed, c)) {
+                out[c] = listed[c]
+                continue
+            }
+            var twin = ""
+            for (var t = 0; t < s; ++t) {
+                var other = SUIT_CODE_ORDER[t]
+                var candidate = RANK_ORDER.charAt(r) + other
+                if (!Object.prototype.hasOwnProperty.call(listed, candidate) || nodeMasks[other] !== nodeMasks[suit]
+                        || spotMasks[other] !== spotMasks[suit])
+                    continue
+                if (twin === "" || (count[twin] < 2 && count[candidate] >= 2))
+                    twin = candidate
+            }
+            if (twin !== "")
+                out[c] = listed[twin]
+        }
     }
-    return -1
+    return out
+}
+
+// Action index of the chance card that deals the clicked card `cardText` at
+// a chance node with `actions`, -1 when none does. A card on `boardText`
+// (the board before the node, as shown) or in `blocked` (card text -> true;
+// the hole cards of a hand in play) is never dealt. `toSolver` (optional)
+// maps the suits shown to the solver's, once a card was shown in place of
+// the one the solver lists earlier on the path; `spotBoard` is the solved
+// board.
+function chanceCardIndexForSelection(cardText, actions, boardText, blocked, toSolver, spotBoard) {
+    var card = normalizeCardText(cardText)
+    if (card === "" || (blocked && blocked[card] === true) || boardCardSet(boardText)[card] === true)
+        return -1
+    var deals = chanceDealIndices(actions, mapBoardSuits(boardText, toSolver), spotBoard)
+    var i = deals[mapCardSuit(card, toSolver)]
+    return i === undefined ? -1 : i
 }
