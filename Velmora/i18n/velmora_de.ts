@@ -1138,6 +1138,14 @@
         <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
         <translation>Keine Hand der Range von %1 erreicht diesen Knoten, daher gibt es hier keine Entscheidung zu treffen.</translation>
     </message>
+    <message>
+        <source>Not graded: the EVs of %1 at this node are not among those saved with the project. Solve the spot again to grade it.</source>
+        <translation>Nicht bewertet: Die EVs von %1 an diesem Knoten sind nicht unter denen, die mit dem Projekt gespeichert wurden. Löse den Spot erneut, um ihn zu bewerten.</translation>
+    </message>
+    <message>
+        <source>Not graded: this hand&apos;s EVs were not saved with the project</source>
+        <translation>Nicht bewertet: Die EVs dieser Hand wurden nicht mit dem Projekt gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

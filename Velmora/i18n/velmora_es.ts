@@ -1138,6 +1138,14 @@
         <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
         <translation>Ninguna mano del rango de %1 llega a este nodo, así que aquí no hay decisión que tomar.</translation>
     </message>
+    <message>
+        <source>Not graded: the EVs of %1 at this node are not among those saved with the project. Solve the spot again to grade it.</source>
+        <translation>Sin evaluar: los EV de %1 en este nodo no están entre los guardados con el proyecto. Resuelve el spot de nuevo para evaluarlo.</translation>
+    </message>
+    <message>
+        <source>Not graded: this hand&apos;s EVs were not saved with the project</source>
+        <translation>Sin evaluar: los EV de esta mano no se guardaron con el proyecto</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

@@ -1138,6 +1138,14 @@
         <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
         <translation>Aucune main de la range de %1 n&apos;atteint ce nœud : il n&apos;y a donc aucune décision à prendre ici.</translation>
     </message>
+    <message>
+        <source>Not graded: the EVs of %1 at this node are not among those saved with the project. Solve the spot again to grade it.</source>
+        <translation>Non évalué : les EV de %1 à ce nœud ne font pas partie de ceux enregistrés avec le projet. Résolvez à nouveau le spot pour l&apos;évaluer.</translation>
+    </message>
+    <message>
+        <source>Not graded: this hand&apos;s EVs were not saved with the project</source>
+        <translation>Non évalué : les EV de cette main n&apos;ont pas été enregistrés avec le projet</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

@@ -1138,6 +1138,14 @@
         <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
         <translation>Nessuna mano del range di %1 arriva a questo nodo, quindi qui non c&apos;è alcuna decisione da prendere.</translation>
     </message>
+    <message>
+        <source>Not graded: the EVs of %1 at this node are not among those saved with the project. Solve the spot again to grade it.</source>
+        <translation>Non valutato: gli EV di %1 in questo nodo non sono tra quelli salvati con il progetto. Risolvi di nuovo lo spot per valutarlo.</translation>
+    </message>
+    <message>
+        <source>Not graded: this hand&apos;s EVs were not saved with the project</source>
+        <translation>Non valutato: gli EV di questa mano non sono stati salvati con il progetto</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

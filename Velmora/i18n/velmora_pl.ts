@@ -1142,6 +1142,14 @@
         <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
         <translation>Żadna ręka z zakresu %1 nie dochodzi do tego węzła, więc nie ma tu decyzji do podjęcia.</translation>
     </message>
+    <message>
+        <source>Not graded: the EVs of %1 at this node are not among those saved with the project. Solve the spot again to grade it.</source>
+        <translation>Bez oceny: EV ręki %1 w tym węźle nie należą do zapisanych z projektem. Rozwiąż spot ponownie, aby ją ocenić.</translation>
+    </message>
+    <message>
+        <source>Not graded: this hand&apos;s EVs were not saved with the project</source>
+        <translation>Bez oceny: EV tej ręki nie zostały zapisane z projektem</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

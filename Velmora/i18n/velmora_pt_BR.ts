@@ -1138,6 +1138,14 @@
         <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
         <translation>Nenhuma mão do range de %1 chega a este nó, então não há decisão a tomar aqui.</translation>
     </message>
+    <message>
+        <source>Not graded: the EVs of %1 at this node are not among those saved with the project. Solve the spot again to grade it.</source>
+        <translation>Não avaliado: os EVs de %1 neste nó não estão entre os salvos com o projeto. Resolva o spot novamente para avaliá-lo.</translation>
+    </message>
+    <message>
+        <source>Not graded: this hand&apos;s EVs were not saved with the project</source>
+        <translation>Não avaliado: os EVs desta mão não foram salvos com o projeto</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

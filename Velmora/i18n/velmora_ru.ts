@@ -1142,6 +1142,14 @@
         <source>No hand of %1&apos;s range gets to this node, so there is no decision to take here.</source>
         <translation>Ни одна рука из диапазона %1 не доходит до этого узла, поэтому здесь нет решения, которое нужно принять.</translation>
     </message>
+    <message>
+        <source>Not graded: the EVs of %1 at this node are not among those saved with the project. Solve the spot again to grade it.</source>
+        <translation>Без оценки: EV руки %1 в этом узле не входят в сохранённые с проектом. Решите спот заново, чтобы оценить её.</translation>
+    </message>
+    <message>
+        <source>Not graded: this hand&apos;s EVs were not saved with the project</source>
+        <translation>Без оценки: EV этой руки не были сохранены с проектом</translation>
+    </message>
 </context>
 <context>
     <name>PlayHandDetailsPanel</name>

@@ -3,10 +3,11 @@ import QtTest
 import Velmora
 import "../qml_shell/spots.js" as Spots
 
-// What the trainer deals, against real solves of small spots: a drill below
-// the root deals the hands that get there as often as they do, and turn
-// cards come as the deck gives them. The draws come from a seeded
-// generator, so each run deals the same.
+// What the trainer deals and how it grades, against real solves of small
+// spots: a drill below the root deals the hands that get there as often as
+// they do, turn cards come as the deck gives them, and a hand played on an
+// opened project is graded with its own EVs or not at all. The draws come
+// from a seeded generator, so each run deals the same.
 Item {
     id: host
     width: 1540
@@ -260,6 +261,60 @@ Item {
             page.chooseChanceCard(page._chanceCardIndexForSelection("5d"), "5d")
             compare(engine.playBoardText, "QsJh2h6h5d")
             compare(page.solverToShownSuits, { c: "d", d: "c", h: "h", s: "s" }, "the hands read with 5c as 5d")
+        }
+
+        // A hand played on an opened project is graded with its own EVs, as
+        // in the solved result, and where the file does not keep them (KcKh
+        // never checks, so no saved node holds it after the check) it is
+        // not graded, and says so.
+        function test_openedProjectGradesWithTheHandsOwnEvsOnly() {
+            solve(riverSpot())
+            var line = reachAfterCheckAndBet()
+            // The line's nodes are looked at before the save, as a user does.
+            for (var node of [0, line.checked, line.bet]) {
+                appController.nodeHandCombos(node)
+                appController.nodeActionStats(node)
+            }
+            var call = actionIndex(line.bet, "Call")
+            var kept = Object.keys(line.oop)[0]
+            function playCall(oop) {
+                playToTheBet(line, oop)
+                var logged = engine.handLog.playHandLog.count
+                engine.chooseAction(call)
+                var mistake = engine.handLog.playHandLog.count > logged ? engine.handLog.entryAt(0) : null
+                return { loss: mistake ? mistake.evLoss : 0, notice: engine.playNoticeText }
+            }
+            var live = [playCall("KcKh"), playCall(kept)]
+            verify(Math.abs(live[0].loss - 3.0098) < 1e-3, "the call loses 3.010 against the all-in: " + live[0].loss)
+            var reach = { OOP: appController.nodeSeatReach(line.bet, "OOP"), IP: appController.nodeSeatReach(line.bet, "IP") }
+
+            page.playMode = false
+            var url = scratchDirUrl + "/graded.velmoraproj"
+            verify(appController.saveProject(url, shell.exportProjectState()))
+            verify(findChild(shell, "homePage")._openProjectFrom(url))
+            page.playMode = true
+            waitForRendering(page)
+            // The opened file tells both seats' reach there as the solve did.
+            function byHand(list) {
+                var out = {}
+                for (var c of list)
+                    out[key(c.c1, c.c2)] = c.weight
+                return out
+            }
+            for (var seat of ["OOP", "IP"]) {
+                var opened = appController.nodeSeatReach(line.bet, seat)
+                verify(opened.known, seat)
+                var want = byHand(reach[seat].combos), got = byHand(opened.combos)
+                compare(Object.keys(got).sort(), Object.keys(want).sort(), seat)
+                for (var h in want)
+                    fuzzyCompare(got[h], want[h], 1e-6)
+            }
+            var after = [playCall("KcKh"), playCall(kept)]
+            compare(after[0].loss, 0, "not graded, rather than against the range's average EVs")
+            compare(after[0].notice, "Not graded: the EVs of KcKh at this node are not among those saved with the "
+                    + "project. Solve the spot again to grade it.")
+            fuzzyCompare(after[1].loss, live[1].loss, 1e-9)
+            compare(after[1].notice, live[1].notice)
         }
     }
 }

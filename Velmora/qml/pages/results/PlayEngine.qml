@@ -526,8 +526,8 @@ QtObject {
         playGradeNotice = ""
         if (playStopOnSuboptimalAction) {
             var info = _suboptimalEvInfoAtNode(node, actor, actionIndex)
-            if (info.noEv === true)
-                playGradeNotice = _ungradedText(actor)
+            if (info.noEv === true || info.notKept === true)
+                playGradeNotice = _ungradedText(actor, info)
             if (_isMistake(info)) {
                 playTickTimer.stop()
                 _appendActionToPlayLine(actor, name)
@@ -553,11 +553,13 @@ QtObject {
     }
 
     // EVs of the actor's hand at a node: the node's per-combo EVs, then the
-    // pocket's EVs from the back end, then the range-averaged action EVs for
-    // a hand neither knows. A hand one of them knows without a figure has no
-    // EV there ({ok: false, noEv: true}): it meets no opponent hand, and a
-    // range average would grade a choice it never faced. A seat without a
-    // hand has nothing to grade ({ok: false}).
+    // pocket's EVs from the back end. A hand one of them knows without a
+    // figure has no EV there ({ok: false, noEv: true}): it meets no opponent
+    // hand. A hand neither knows (an opened project keeps the EVs of the
+    // hands that reach a node it saved, and only those) is not graded
+    // either ({ok: false, notKept: true}): the range's average EVs would
+    // grade a choice against figures of other hands. A seat without a hand
+    // has nothing to grade ({ok: false}).
     function _suboptimalEvInfoAtNode(nodeIndex, actor, actionIndex) {
         if ((actor !== "OOP" && actor !== "IP") || !_hasTree() || !(nodeIndex >= 0) || !hasHand(actor))
             return { ok: false }
@@ -574,17 +576,15 @@ QtObject {
             if (info)
                 return info
         }
-        var stats = typeof controller.nodeActionStats === "function" ? controller.nodeActionStats(nodeIndex) : []
-        var evs = []
-        for (var i = 0; stats && i < stats.length; ++i)
-            evs.push(stats[i] ? stats[i].ev : NaN)
-        info = PlayMath.evInfoFromList(evs, actionIndex)
-        return info ? info : { ok: false }
+        return { ok: false, notKept: true }
     }
 
     // What the table says of a choice that could not be graded.
-    function _ungradedText(actor) {
+    function _ungradedText(actor, info) {
         var hand = actor === "OOP" ? oopCard1 + oopCard2 : ipCard1 + ipCard2
+        if (info && info.notKept === true)
+            return qsTr("Not graded: the EVs of %1 at this node are not among those saved with the project. Solve the spot again to grade it.")
+                .arg(hand)
         return qsTr("Not graded: the hand %1 meets no hand of the opponent's range here, so it has no EV.").arg(hand)
     }
 
@@ -754,14 +754,16 @@ QtObject {
     function _handleDrillChoice(actionIndex) {
         if (!(playDrillNodeIndex >= 0) || (playDrillActor !== "OOP" && playDrillActor !== "IP"))
             return
-        if (!playAwaitingUserAction || !hasHand(playDrillActor))
+        if (!playAwaitingUserAction || !_drillHandsDealt())
             return
         playAwaitingUserAction = false
         var info = _suboptimalEvInfoAtNode(playDrillNodeIndex, playDrillActor, actionIndex)
         var wrong = _isMistake(info)
         playDrillFeedbackWrong = wrong
-        playDrillFeedbackUngraded = info.noEv === true
-        if (playDrillFeedbackUngraded) {
+        playDrillFeedbackUngraded = info.noEv === true || info.notKept === true
+        if (info.notKept === true) {
+            playDrillFeedbackText = qsTr("Not graded: this hand's EVs were not saved with the project")
+        } else if (playDrillFeedbackUngraded) {
             playDrillFeedbackText = qsTr("Not graded: this hand has no EV here")
         } else if (wrong) {
             var best = _actionName(_actions(playDrillNodeIndex), info.bestIndex)
