@@ -184,6 +184,28 @@ Item {
             compare(e.handLog.playSelectedDetails.turnActions, ["OOP: Check"])
         }
 
+        // A logged hand keeps the rake of the spot it was played on when a
+        // spot with another rake is solved after it.
+        function test_logEntryKeepsItsOwnRake() {
+            var r = rig()
+            var e = r.engine
+            r.page.rakePercent = 5
+            r.page.rakeCap = 3
+            e.startPlaySession("OOP")
+            tryCompare(e, "playAwaitingUserAction", true, 5000)
+            e.chooseAction(0)
+            tryCompare(e, "playAwaitingUserAction", true, 5000)
+            e.chooseAction(0)
+            tryCompare(e, "playHandComplete", true, 5000)
+            compare(child(r, "rakeText").text, "Rake: 3")
+            r.page.rakePercent = 0
+            r.page.rakeCap = 0
+            r.controller.finishSolve()
+            e.handLog.userSelectPlayLog(0)
+            compare([e.handLog.entryAt(0).rakePercent, e.handLog.entryAt(0).rakeCap], [5, 3])
+            compare(child(r, "rakeText").text, "Rake: 3")
+        }
+
         function test_leavingPlayModeOrNewResultsDropTheHand() {
             var r = rig()
             var e = r.engine

@@ -605,7 +605,11 @@ QtObject {
             line: playActionLine,
             pot: figure(meta.pot),
             investedOop: figure(meta.investedOop),
-            investedIp: figure(meta.investedIp)
+            investedIp: figure(meta.investedIp),
+            // The rake of the spot the hand is played on: another spot
+            // solved later does not change what this hand paid.
+            rakePercent: figure(rakePercent),
+            rakeCap: figure(rakeCap)
         }, extra)
         handLog.addEntry(entry)
         if (controller && typeof controller.recordPlayVsSolutionHand === "function")

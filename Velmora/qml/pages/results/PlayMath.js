@@ -375,7 +375,7 @@ function makeLogEntry(hand, extra) {
         endedReason: "", mistakeActor: "", mistakeAction: "", correctAction: "",
         chosenActionIndex: -1, correctActionIndex: -1,
         evLoss: NaN, bestEv: NaN, chosenEv: NaN,
-        pot: 0, investedOop: 0, investedIp: 0, isMistake: false
+        pot: 0, investedOop: 0, investedIp: 0, rakePercent: NaN, rakeCap: NaN, isMistake: false
     }
     var k
     for (k in hand)
@@ -397,8 +397,15 @@ function entryIsMistake(entry) {
 
 // The details of a logged hand: boards by street, the decisions by street,
 // the winner (last fold, else the showdown on a river board), the amount won
-// and the rake. `showdown` is (board, oop, ip) -> winner text or "".
+// and the rake. `showdown` is (board, oop, ip) -> winner text or "". The rake
+// is that of the spot the hand was played on, which the entry keeps;
+// `rakePercent` and `rakeCap` stand in for an entry that keeps none.
 function buildHandDetails(entry, showdown, rakePercent, rakeCap) {
+    var ownPercent = toNumber(entry ? entry.rakePercent : NaN)
+    if (isFinite(ownPercent)) {
+        rakePercent = ownPercent
+        rakeCap = toNumber(entry.rakeCap)
+    }
     var board = Cards.stripWhitespace(entry && entry.board ? entry.board : "")
     var d = {}
     d.oopText = String(entry && entry.oop ? entry.oop : "")
