@@ -38,7 +38,44 @@ Item {
     }
 
     function reloadPlayVsSolutionStats() {
+        _figuresDay = _dayOf(_now())
         playVsSolutionStats = _controllerHas("playVsSolutionStats") ? appController.playVsSolutionStats() : ({})
+    }
+
+    // The local day the "today" figures were read for, and the clock read
+    // (the tests put another one here).
+    property string _figuresDay: ""
+    property var _now: function() { return new Date() }
+
+    function _dayOf(d) {
+        return d.getFullYear() + "-" + (d.getMonth() + 1) + "-" + d.getDate()
+    }
+
+    // The figures of the day (the training statistics and the activity
+    // grid) turn over at local midnight, whether or not anything is recorded
+    // then: the day is looked at again just after the next midnight, and at
+    // least once a minute, so that a machine woken from sleep or a clock set
+    // anew is caught up with.
+    function _scheduleDayCheck() {
+        var now = _now()
+        var midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1)
+        dayCheckTimer.interval = Math.max(50, Math.min(60000, midnight.getTime() - now.getTime() + 50))
+        dayCheckTimer.restart()
+    }
+
+    function _checkDay() {
+        if (_dayOf(_now()) !== _figuresDay) {
+            reloadPlayVsSolutionStats()
+            reloadSolveActivity()
+        }
+        _scheduleDayCheck()
+    }
+
+    Timer {
+        id: dayCheckTimer
+        objectName: "dayCheckTimer"
+        repeat: false
+        onTriggered: root._checkDay()
     }
 
     // Saves the current project to `fileUrl`; false (with the reason shown in
@@ -231,6 +268,7 @@ Item {
     Component.onCompleted: {
         reloadSolveActivity()
         reloadPlayVsSolutionStats()
+        _scheduleDayCheck()
     }
 
     ScrollView {
