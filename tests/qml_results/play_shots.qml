@@ -150,19 +150,11 @@ Window {
         }
         // No hand to deal: "Drill spot" deals none and no decision waits.
         if (shot === "nohand") {
-            if (e.playDrillMode) {
-                if (e.playNoHandSeat !== "")
-                    _done()
-                return
-            }
-            if (!e.playAwaitingUserAction)
-                return
-            if (e.playActionLine.indexOf("IP: Bet") >= 0)
-                e.startDrillSpot()
-            else if (e.playActionLine !== "")
-                e._resetToRootAndRestartHand()
-            else
-                e.chooseAction(_indexOf("Check"))
+            if (e.playDrillMode && e.playNoHandSeat !== "")
+                _done()
+            else if (!e.playDrillMode && e.playAwaitingUserAction)
+                e.playActionLine.indexOf("IP: Bet") >= 0 ? e.startDrillSpot() : e.playActionLine !== ""
+                    ? e._resetToRootAndRestartHand() : e.chooseAction(_indexOf("Check"))
             return
         }
         if (!e.playAwaitingUserAction)

@@ -6,7 +6,8 @@ import "../../Velmora/qml/pages/results/PlayMath.js" as PlayMath
 
 // Play mode on the results page against a real solve of a tiny river spot:
 // a hand played by both seats reaches a terminal node and is counted once on
-// the home page; a deliberate mistake counts as a mistake with its EV loss.
+// the home page; a deliberate mistake counts as a mistake with its EV loss;
+// hands and chance cards come as a game deals them.
 Item {
     id: host
     width: 1540
@@ -39,6 +40,153 @@ Item {
         function pricedMistake(e, k) {
             var info = e._suboptimalEvInfoAtNode(e.playNode, e.playNodeMeta.player, k)
             return PlayMath.isMistake(info, e.playSuboptimalEpsilon, e.playSuboptimalRelativeTol) ? info : null
+        }
+
+        // A spot solved and shown in play mode, the engine's draws seeded (mulberry32).
+        function playOn(spot) {
+            var shell = createTemporaryObject(shellComp, host)
+            shell.resetToNewProject()
+            shell.applyProjectState(spot)
+            tryCompare(shell, "canSolve", true, 15000)
+            appController.startSolveWithConfig(shell._solveMemCfg())
+            tryCompare(appController, "statusText", "Done", 60000)
+            shell.navIndex = 3
+            var page = findChild(shell, "resultsPage"), e = page.playEngine, a = 77
+            e.playStepDelayMs = 0
+            e._random = function () {
+                a = (a + 0x6D2B79F5) >>> 0
+                var t = Math.imul(a ^ (a >>> 15), a | 1)
+                t ^= t + Math.imul(t ^ (t >>> 7), t | 61)
+                return ((t ^ (t >>> 14)) >>> 0) / 4294967296
+            }
+            page.playMode = true
+            return { shell: shell, page: page, e: e }
+        }
+        function idx(node, prefix) {
+            return appController.nodeActions(node).findIndex(function (a) { return a.name.indexOf(prefix) === 0 })
+        }
+        function childOf(node, prefix) { return appController.nodeActions(node)[idx(node, prefix)].childIndex }
+        function apart(a, b) { return [0, 2].every(function (i) { return b.indexOf(a.substr(i, 2)) % 2 !== 0 }) }
+        // Pearson's test (cells expected below 5 pooled) under the 1e-4 quantile (Wilson-Hilferty).
+        function fits(seen, want, what) {
+            var pool = [0, 0], chi = 0, df = -1
+            for (var k in want) {
+                if (want[k] < 5)
+                    pool = [pool[0] + (seen[k] || 0), pool[1] + want[k]]
+                else
+                    chi += Math.pow((seen[k] || 0) - want[k], 2) / want[k]
+                df += want[k] < 5 ? 0 : 1
+            }
+            chi += pool[1] > 0 ? Math.pow(pool[0] - pool[1], 2) / pool[1] : 0
+            df += pool[1] > 0 ? 1 : 0
+            verify(chi < df * Math.pow(1 - 2 / (9 * df) + 3.719 * Math.sqrt(2 / (9 * df)), 3), what + ": " + chi)
+        }
+
+        // The report's river spot: several hands never check, several never
+        // bet after the check. A drill after OOP's check and IP's bet deals
+        // each pair of hands as often as both seats' reach there makes it
+        // (Hand Details' reach), none that never gets there; after a save
+        // and an open a call is graded with the hand's own EVs as in the
+        // solved result, and KcKh's, which no saved node keeps (it never
+        // checks), is not graded and the table says so.
+        function test_reachDealsAndOpenedProjectsGradeWithTheHandsOwnEvs() {
+            var s = Spots.riverSpot(300)
+            s.oopRangeText = "AA,KK,QQ,AKs,JTs,98s,A5s,65s"
+            s.ipRangeText = "JJ,TT,99,AQs,KQs,QJs,76s,54s"
+            s.oopRiverBetSizesText = s.ipRiverBetSizesText = "50,100"
+            var t = playOn(s), e = t.e, checked = childOf(0, "Check"), bet = childOf(checked, "Bet 50")
+            var reach = { OOP: {}, IP: {} }, k = idx(checked, "Bet 50")
+            for (var r of appController.nodeHandCombos(bet))
+                reach.OOP[r.c1 + r.c2] = r.weight
+            for (r of appController.nodeHandCombos(checked))
+                reach.IP[r.c1 + r.c2] = r.weight * r.actionProbs[k] > 0 ? r.weight * r.actionProbs[k] : undefined
+            var hand = function (seat) { return seat === "OOP" ? e.oopCard1 + e.oopCard2 : e.ipCard1 + e.ipCard2 }
+            function playToBet(oop) {  // OOP's check and IP's bet, OOP holding `oop`
+                if (e.playSessionStarted) e._resetToRootAndRestartHand(); else e.startPlaySession("BOTH")
+                var ip = Object.keys(reach.IP).filter(function (h) { return reach.IP[h] && apart(h, oop) })[0]
+                e.oopCard1 = oop.substr(0, 2); e.oopCard2 = oop.substr(2, 2)
+                e.ipCard1 = ip.substr(0, 2); e.ipCard2 = ip.substr(2, 2)
+                e.playStopOnSuboptimalAction = false
+                for (var step of [[0, "Check"], [checked, "Bet 50"]]) {
+                    tryCompare(e, "playAwaitingUserAction", true)
+                    e.chooseAction(idx(step[0], step[1]))
+                }
+                tryCompare(e, "playNode", bet)
+                tryCompare(e, "playAwaitingUserAction", true)
+                e.playStopOnSuboptimalAction = true
+            }
+            function calls() {  // KcKh's call and that of a hand that checks: [EV lost, notice]
+                return ["KcKh", kept].map(function (oop) {
+                    playToBet(oop)
+                    var logged = e.handLog.playHandLog.count
+                    e.chooseAction(idx(bet, "Call"))
+                    return [e.handLog.playHandLog.count > logged ? e.handLog.entryAt(0).evLoss : 0, e.playNoticeText]
+                })
+            }
+            var kept = Object.keys(reach.OOP)[0]
+            playToBet(kept)
+            e.startDrillSpot()
+            var deals = 400, seen = { OOP: {}, IP: {} }, want = { OOP: {}, IP: {} }, total = 0
+            for (var i = 0; i < deals; ++i) {
+                e._dealDrillHand()
+                verify(reach.OOP[hand("OOP")] > 0 && reach.IP[hand("IP")] > 0, hand("OOP") + " " + hand("IP"))
+                for (var seat of ["OOP", "IP"])
+                    seen[seat][hand(seat)] = (seen[seat][hand(seat)] || 0) + 1
+            }
+            for (var a in reach.OOP) {
+                for (var b in reach.IP) {
+                    var w = reach.IP[b] && apart(a, b) ? reach.OOP[a] * reach.IP[b] : 0
+                    want.OOP[a] = (want.OOP[a] || 0) + w
+                    want.IP[b] = (want.IP[b] || 0) + w
+                    total += w
+                }
+            }
+            for (seat of ["OOP", "IP"]) {
+                for (var h in want[seat])
+                    want[seat][h] *= deals / total
+                fits(seen[seat], want[seat], seat)
+            }
+            e.stopDrillSpot()
+            var live = calls()
+            fuzzyCompare(live[0][0], 3.0098, 1e-3)
+
+            t.page.playMode = false
+            verify(appController.saveProject(scratchDirUrl + "/graded.velmoraproj", t.shell.exportProjectState()))
+            verify(findChild(t.shell, "homePage")._openProjectFrom(scratchDirUrl + "/graded.velmoraproj"))
+            t.page.playMode = true
+            for (r of appController.nodeSeatReach(bet, "IP").combos)
+                fuzzyCompare(r.weight, reach.IP[r.c1 + r.c2], 1e-6)  // kept by the file
+            compare(calls(), [[0, "Not graded: the EVs of KcKh at this node are not among "
+                     + "those saved with the project. Solve the spot again to grade it."], live[1]])
+        }
+
+        // On QsJh2h a listed club stands for its diamond too, as the node's
+        // frequency says: turn cards come in each suit as often as the deck
+        // (without the board and the four hole cards) holds it.
+        function test_turnCardsComeAsTheDeckHoldsThem() {
+            var s = Spots.riverSpot(60)
+            Object.assign(s, { boardText: "QsJh2h", startingStreet: "flop", oopRangeText: "AA,KK,AKs,A5s",
+                               ipRangeText: "JJ,TT,AQs,65s" })
+            var t = playOn(s), e = t.e, checked = childOf(0, "Check"), turn = childOf(checked, "Check")
+            var freq = {}
+            appController.nodeActions(turn).forEach(function (a) { freq[a.name] = Math.round(a.frequency * 49) })
+            compare([freq["5c"], freq["5h"], freq["5d"]], [2, 1, undefined])
+            var seen = { c: 0, d: 0, h: 0, s: 0 }, want = { c: 0, d: 0, h: 0, s: 0 }
+            e.startPlaySession("BOTH")
+            for (var i = 0; i < 120; ++i) {
+                e._resetToRootAndRestartHand()
+                e._advancePlayByActionIndex(idx(0, "Check"))
+                e._advancePlayByActionIndex(idx(checked, "Check"))
+                var out = e.playBoardText + e.oopCard1 + e.oopCard2 + e.ipCard1 + e.ipCard2
+                for (var suit in want)
+                    want[suit] += (14 - out.split(suit).length) / 45
+                e._autoHandleChanceNode()
+                e.playTickTimer.stop()
+                var dealt = e.playBoardText.substr(6, 2)
+                verify(out.indexOf(dealt) % 2 !== 0, dealt + " was in the deck")
+                seen[dealt.charAt(1)]++
+            }
+            fits(seen, want, "turn suits")
         }
 
         function test_bothSeatsPlayAHandAndAMistakeIsCounted() {

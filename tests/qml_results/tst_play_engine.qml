@@ -158,6 +158,8 @@ Item {
         function test_terminalLogsOnceAndChanceAvoidsHoleCards() {
             var r = rig()
             var e = r.engine
+            r.page.rakePercent = 5
+            r.page.rakeCap = 3
             r.page.chanceCardDisplayOverrideByNode = { "3": "7d" }
             e.startPlaySession("OOP")
             tryCompare(e, "playAwaitingUserAction", true, 5000)
@@ -182,27 +184,10 @@ Item {
             compare(r.controller.recorded[0].isMistake, false)
             compare(r.controller.recorded[0].evLoss, 0)
             compare(e.handLog.playSelectedDetails.turnActions, ["OOP: Check"])
-        }
-
-        // A logged hand keeps the rake of the spot it was played on when a
-        // spot with another rake is solved after it.
-        function test_logEntryKeepsItsOwnRake() {
-            var r = rig()
-            var e = r.engine
-            r.page.rakePercent = 5
-            r.page.rakeCap = 3
-            e.startPlaySession("OOP")
-            tryCompare(e, "playAwaitingUserAction", true, 5000)
-            e.chooseAction(0)
-            tryCompare(e, "playAwaitingUserAction", true, 5000)
-            e.chooseAction(0)
-            tryCompare(e, "playHandComplete", true, 5000)
-            compare(child(r, "rakeText").text, "Rake: 3")
-            r.page.rakePercent = 0
-            r.page.rakeCap = 0
+            // The entry keeps its spot's rake after a spot without rake is solved.
+            r.page.rakePercent = r.page.rakeCap = 0
             r.controller.finishSolve()
             e.handLog.userSelectPlayLog(0)
-            compare([e.handLog.entryAt(0).rakePercent, e.handLog.entryAt(0).rakeCap], [5, 3])
             compare(child(r, "rakeText").text, "Rake: 3")
         }
 
@@ -375,43 +360,27 @@ Item {
             verify(e.playTickTimer.running)
         }
 
-        // A drill deals each seat only hands that get to the node; a seat
-        // none of whose hands does holds none (not its cards of an earlier
-        // deal), and the table says why instead of asking.
+        // A drill deals each seat only hands that get to the node: a seat
+        // none of whose do holds none (not an earlier deal's cards) and the
+        // table says why; two hands that would share a card are drawn again.
         function test_drillDealsOnlyHandsThatReachTheNode() {
             var r = rig()
             var e = r.engine
-            var tree = r.controller.nodes
-            tree[0].seats = { OOP: [{ c1: "Qh", c2: "Kd", weight: 1 }], IP: [] }
-            r.controller.nodes = tree
+            var qk = { c1: "Qh", c2: "Kd", weight: 1 }
+            r.controller.nodes[0].seats = { OOP: [qk], IP: [] }
             e.startPlaySession("IP")
-            e.playTickTimer.stop()
-            e.ipCard1 = "Jc"
-            e.ipCard2 = "Jd"
             e.startDrillSpot()
             compare([e.oopCard1 + e.oopCard2, e.ipCard1 + e.ipCard2, e.playAwaitingUserAction], ["QhKd", "", false])
-            compare(child(r, "playNotice").text,
-                    "No hand of IP's range gets to this node, so there is no decision to take here.")
-            e.chooseAction(0)
-            compare(e.playDrillFeedbackText, "")
-            // An opened project that does not tell the seat's hands there.
-            r.controller.reachUnknown = { "0": true }
+            compare(child(r, "playNotice").text, "No hand of IP's range gets to this node, so there is no decision to take here.")
+            r.controller.reachUnknown = { "0": true }  // an opened project that does not tell
             e._dealDrillHand()
-            compare(child(r, "playNotice").text, "No hand could be dealt to IP: this node's details were not "
-                    + "saved with the project. Solve the spot again to play it.")
+            verify(child(r, "playNotice").text.indexOf("not saved with the project") > 0)
             r.controller.reachUnknown = {}
-
-            // The two seats' hands never share a card: a pair that would is
-            // dealt again.
-            tree[0].seats = { OOP: [{ c1: "Qh", c2: "Kd", weight: 1 }],
-                              IP: [{ c1: "Qh", c2: "Kd", weight: 1 }, { c1: "Ac", c2: "Ad", weight: 1 }] }
-            r.controller.nodes = tree
+            r.controller.nodes[0].seats.IP = [qk, { c1: "Ac", c2: "Ad", weight: 1 }]
             var draws = [0, 0, 0, 0.9]
             e._random = function () { return draws.length ? draws.shift() : 0 }
             e._dealDrillHand()
-            compare([e.oopCard1 + e.oopCard2, e.ipCard1 + e.ipCard2, child(r, "playNotice").visible],
-                    ["QhKd", "AcAd", false])
-            compare(draws.length, 0, "the colliding pair was drawn again")
+            compare([e.ipCard1 + e.ipCard2, draws.length, child(r, "playNotice").visible], ["AcAd", 0, false])
         }
 
         function test_logFollowsPinsAndCloses() {

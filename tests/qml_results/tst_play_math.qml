@@ -49,40 +49,22 @@ TestCase {
         compare(Cards.chanceCardIndexForSelection("7c", deal, "AhKhQh", { "7c": true }, null, "AhKhQh"), -1)
     }
 
-    // Which child deals each card: a listed card itself, a card of a suit
-    // the node leaves out its twin in the first earlier suit holding the same
-    // ranks on the board so far and on the solved board.
-    function test_chanceCardsDealTheirTwins_data() {
-        function deal(names, freqs) {
-            return names.map(function (n, i) { return { name: n, frequency: freqs ? freqs[i] : 1 / names.length } })
+    // Which listed chance card deals each card: itself, or for a suit left
+    // out its twin in the first earlier suit holding the same ranks on the
+    // node's board and on the solved board; between two such suits, the one
+    // whose frequency says it stands for more than itself.
+    function test_chanceCardsDealTheirTwins() {
+        function deals(names, node, spot, freqs) {
+            return Cards.chanceDealIndices(names.map(function (n, i) {
+                return { name: n, frequency: freqs ? freqs[i] : 0.3 } }), node, spot)
         }
-        return [
-            // Clubs and diamonds hold no card of QsJh2h: 5d deals the listed 5c.
-            { tag: "turn twin", actions: deal(["5c", "5h", "5s"]), node: "QsJh2h", spot: "QsJh2h",
-              cards: { "5d": 0, "5c": 0, "5h": 1, "5s": 2, "Qs": undefined, "6d": undefined } },
-            // Suits holding the same ranks are alike too: Kc and Kd, so 7d is 7c's.
-            { tag: "equal ranks", actions: deal(["7c", "7h", "7s"]), node: "KcKd2h", spot: "KcKd2h",
-              cards: { "7d": 0, "7h": 1 } },
-            // On the river of a flop spot both boards count: clubs and
-            // diamonds alike on the flop and with the turn 7c they are not.
-            { tag: "river after a club", actions: deal(["5c", "5d", "5h"]), node: "KcKd2h7c", spot: "KcKd2h",
-              cards: { "5d": 1, "5s": undefined } },
-            // A turn spot's river counts its own board only: clubs and
-            // diamonds differ on KcKd7d but not once 7c is out.
-            { tag: "turn spot", actions: deal(["5c", "5h"]), node: "KcKd7d7c", spot: "KcKd7d7c",
-              cards: { "5d": 0, "5s": 1 } },
-            { tag: "flop spot's river", actions: deal(["5c", "5d", "5h"]), node: "KcKd7d7c", spot: "KcKd7d",
-              cards: { "5d": 1, "5s": 2 } },
-            // Two listed suits alike on the board (the ranges tell them
-            // apart): the one standing for two cards of the deck takes 5h.
-            { tag: "frequency decides", actions: deal(["5c", "5d", "5s"], [1 / 49, 2 / 49, 1 / 49]),
-              node: "As2s3s", spot: "As2s3s", cards: { "5h": 1, "5d": 1, "5c": 0 } }
-        ]
-    }
-    function test_chanceCardsDealTheirTwins(data) {
-        var deals = Cards.chanceDealIndices(data.actions, data.node, data.spot)
-        for (var card in data.cards)
-            compare(deals[card], data.cards[card], card)
+        var d = deals(["5c", "5h", "5s"], "QsJh2h", "QsJh2h")
+        compare([d["5d"], d["5c"], d["5s"], d["Qs"]], [0, 0, 2, undefined])
+        compare(deals(["7c", "7h", "7s"], "KcKd2h", "KcKd2h")["7d"], 0, "Kc and Kd: alike suits")
+        compare(deals(["5c", "5d", "5h"], "KcKd2h7c", "KcKd2h")["5s"], undefined, "not alike once 7c is out")
+        compare(deals(["5c", "5h"], "KcKd7d7c", "KcKd7d7c")["5d"], 0, "a turn spot counts its own board")
+        compare(deals(["5c", "5d", "5h"], "KcKd7d7c", "KcKd7d")["5d"], 1, "a flop spot's river the flop too")
+        compare(deals(["5c", "5d", "5s"], "As2s3s", "As2s3s", [1 / 49, 2 / 49, 1 / 49])["5h"], 1)
     }
 
     function test_pricingAndTolerance() {

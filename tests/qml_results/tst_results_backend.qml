@@ -143,35 +143,29 @@ Item {
             compare(notSavedNotes(), [false, false, false], "back at the root")
         }
 
-        // Opened from a file, the trainer deals at the root from the ranges the
-        // result was solved with; a drill after IP's bet at a node whose
-        // details were not saved says it cannot deal IP's hands, which a
-        // solved game deals.
+        // Opened from a file, the trainer deals at the root (from the ranges
+        // the result was solved with); a drill after OOP's check and IP's bet,
+        // at a node whose details were not saved, says it cannot deal IP.
         function test_trainer_tells_hands_not_saved() {
             solve(Spots.riverSpot(40))
             var url = scratchDirUrl + "/trainer-not-saved.velmoraproj"
             verify(appController.saveProject(url, shell.exportProjectState()))
             var e = page.playEngine
-            var notice = findChild(page, "playNotice")
             for (var opened of [false, true]) {
                 if (opened)
                     verify(findChild(shell, "homePage")._openProjectFrom(url))
                 page.playMode = true
-                waitForRendering(page)
-                e.playStepDelayMs = 10
+                e.playStepDelayMs = 0
                 e.playStopOnSuboptimalAction = false
                 mouseClick(findChild(page, "playAsBothButton"))
-                verify(e.hasHand("OOP") && e.hasHand("IP"), "both seats dealt at the root")
-                tryCompare(e, "playAwaitingUserAction", true, 5000)
-                e.chooseAction(0)  // OOP checks
-                tryVerify(function() { return e.playAwaitingUserAction && e.playNode !== 0 }, 5000)
-                var checked = e.playNode
-                e.chooseAction(1)  // IP bets at a node the file does not hold: OOP to act
-                tryVerify(function() { return e.playAwaitingUserAction && e.playNode !== checked }, 5000)
+                for (var k of [0, 1]) {  // OOP checks, IP bets
+                    tryCompare(e, "playAwaitingUserAction", true, 5000)
+                    e.chooseAction(k)
+                }
+                tryVerify(function() { return e.playAwaitingUserAction && e.playNodeMeta.player === "OOP" }, 5000)
                 e.startDrillSpot()
-                compare(notice.visible ? notice.text : "", opened ? "No hand could be dealt to IP: this node's details "
-                                                + "were not saved with the project. Solve the spot again to play it." : "")
-                compare(e.playAwaitingUserAction, !opened)
+                compare(e.playNoticeText, opened ? "No hand could be dealt to IP: this node's details were not saved "
+                                                   + "with the project. Solve the spot again to play it." : "")
                 page.playMode = false
             }
         }

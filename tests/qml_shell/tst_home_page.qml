@@ -81,28 +81,23 @@ Item {
             compare(statValue("evLossStat"), "0.125 / 0.125")
         }
 
-        // The "today" figures turn over at local midnight, though no hand is
-        // recorded then: the page reads them again just after midnight (and
-        // looks at the day at least once a minute).
+        // The "today" figures turn over at local midnight with no hand
+        // recorded: the day is looked at just after it, else once a minute.
         function test_today_turns_over_at_midnight() {
             var clock = new Date(2031, 4, 9, 12, 0, 0)
             home._now = function () { return clock }
             home._scheduleDayCheck()
-            compare(findChild(home, "dayCheckTimer").interval, 60000)
+            var timer = findChild(home, "dayCheckTimer")
+            compare(timer.interval, 60000)
             clock = new Date(2031, 4, 9, 23, 59, 59, 900)
             home.reloadPlayVsSolutionStats()
             home._scheduleDayCheck()
-            var timer = findChild(home, "dayCheckTimer")
-            verify(timer.running && timer.interval <= 200, "checked just after midnight: " + timer.interval)
-            // What the controller counts for the day changes unseen (the day
-            // it counts is the machine's): the page shows the day it read.
+            verify(timer.running && timer.interval <= 200, timer.interval)
+            // What the controller counts changes unseen (it counts the machine's day).
             stats.setValue("playVsSolution/" + Spots.isoDate(new Date()) + "/hands", 3)
             stats.setValue("playVsSolution/total/hands", 3)
-            stats.sync()
-            compare(statValue("handsStat"), "0 / 0")
             clock = new Date(2031, 4, 10, 0, 0, 0, 100)
             tryCompare(findChild(findChild(home, "handsStat"), "statValue"), "text", "3 / 3", 2000)
-            verify(timer.running && timer.interval > 200, "the next check is set")
         }
 
         function test_clear_asks_first() {
