@@ -109,17 +109,13 @@ PocketActionEvs node_pocket_action_evs(const velmora::Game& game, velmora::Disco
   return out;
 }
 
-NodeHandCombos node_seat_hand_combos(const velmora::Game& game, std::uint64_t index, bool ip) {
-  const auto& nodes = game.nodes();
-  if (index >= nodes.size()) return {};
-  const velmora::CardContext& ctx = game.card_context();
-  const int seat = ip ? 1 : 0;
-  const auto& pockets = ctx.pockets(seat);
-  const auto& weights = ctx.weights(seat);
-  if (pockets.empty() || weights.size() != pockets.size()) return {};
-  const std::uint64_t dead = dead_cards(ctx, nodes[index]);
+// One row for each of `pockets` whose weight is above 0 and finite and that
+// holds no card of `dead`: its two card texts and its weight.
+template <typename Weight>
+NodeHandCombos pocket_rows(const std::vector<velmora::Pocket>& pockets, const std::vector<Weight>& weights,
+                           std::uint64_t dead) {
   NodeHandCombos out;
-  for (std::size_t i = 0; i < pockets.size(); ++i) {
+  for (std::size_t i = 0; i < pockets.size() && i < weights.size(); ++i) {
     if (!positive_finite(weights[i]) || (velmora::pocket_mask(pockets[i]) & dead) != 0) continue;
     HandComboRow row;
     row.card1 = velmora::card_to_string(velmora::pocket_lo(pockets[i]));
@@ -131,6 +127,18 @@ NodeHandCombos node_seat_hand_combos(const velmora::Game& game, std::uint64_t in
   return out;
 }
 
+NodeHandCombos node_seat_hand_combos(const velmora::Game& game, std::uint64_t index, bool ip) {
+  const auto& nodes = game.nodes();
+  if (index >= nodes.size()) return {};
+  const velmora::CardContext& ctx = game.card_context();
+  const int seat = ip ? 1 : 0;
+  const auto& pockets = ctx.pockets(seat);
+  const auto& weights = ctx.weights(seat);
+  if (pockets.empty() || weights.size() != pockets.size()) return {};
+  const std::uint64_t dead = dead_cards(ctx, nodes[index]);
+  return pocket_rows(pockets, weights, dead);
+}
+
 NodeHandCombos node_seat_reach_combos(const velmora::Game& game, velmora::DiscountedCfr& solver, std::uint64_t index,
                                       bool ip) {
   if (index >= game.nodes().size()) return {};
@@ -138,18 +146,7 @@ NodeHandCombos node_seat_reach_combos(const velmora::Game& game, velmora::Discou
   if (!reaches) return {};
   const int seat = ip ? 1 : 0;
   const auto& pockets = game.card_context().pockets(seat);
-  const std::vector<double>& reach = (*reaches)[seat];
-  NodeHandCombos out;
-  for (std::size_t h = 0; h < pockets.size() && h < reach.size(); ++h) {
-    if (!positive_finite(reach[h])) continue;
-    HandComboRow row;
-    row.card1 = velmora::card_to_string(velmora::pocket_lo(pockets[h]));
-    row.card2 = velmora::card_to_string(velmora::pocket_hi(pockets[h]));
-    row.weight = reach[h];
-    out.rows.push_back(std::move(row));
-  }
-  out.ok = true;
-  return out;
+  return pocket_rows(pockets, (*reaches)[seat], 0);
 }
 
 }  // namespace velmora_app
